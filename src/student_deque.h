@@ -1,0 +1,74 @@
+/*
+ * A double-ended queue of student records.
+ *
+ * Records go in and come out by value at either end; the deque never keeps a
+ * pointer into the caller's storage and never hands out one into its own.
+ * Every operation accepts a null handle. Operations that can fail return 1 on
+ * success and 0 on failure, and a failure changes nothing.
+ */
+#ifndef STUDENT_DEQUE_H
+#define STUDENT_DEQUE_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A student record: a plain value, always copied whole. */
+typedef struct aluno {
+    int matricula; /* registration number */
+    char nome[30]; /* name, NUL-terminated: at most 29 characters */
+    float n1;      /* first mark */
+    float n2;      /* second mark */
+    float n3;      /* third mark */
+} aluno;
+
+/* The opaque handle of one deque. */
+typedef struct Deque Deque;
+
+/* A new, empty deque; null if the handle cannot be allocated. */
+Deque *cria_Deque(void);
+
+/* Releases every record and the handle. A null handle does nothing. The
+ * handle must not be used afterwards. */
+void libera_Deque(Deque *dq);
+
+/* The number of records, in constant time; 0 for a null handle. */
+int tamanho_Deque(const Deque *dq);
+
+/* 1 if the deque is empty or the handle is null, else 0. */
+int Deque_vazia(const Deque *dq);
+
+/* Always 0, for a null handle too: a deque has no capacity limit. */
+int Deque_cheia(const Deque *dq);
+
+/* Adds a copy of al at the back. 0 for a null handle, when no memory is left
+ * or when the count would overflow; the deque is then unchanged. */
+int insereFinal_Deque(Deque *dq, aluno al);
+
+/* Adds a copy of al at the front. Fails as insereFinal_Deque does, changing
+ * nothing. */
+int insereInicio_Deque(Deque *dq, aluno al);
+
+/* Removes the front record. 0 for a null handle or an empty deque. */
+int removeInicio_Deque(Deque *dq);
+
+/* Removes the back record. 0 for a null handle or an empty deque. */
+int removeFinal_Deque(Deque *dq);
+
+/* Copies the front record into *al. 0 for a null handle or an empty deque,
+ * leaving *al untouched. */
+int consultaInicio_Deque(const Deque *dq, aluno *al);
+
+/* Copies the back record into *al. 0 for a null handle or an empty deque,
+ * leaving *al untouched. */
+int consultaFinal_Deque(const Deque *dq, aluno *al);
+
+/* Prints every record from front to back on standard output, four lines a
+ * record. An empty deque or a null handle prints nothing. */
+void imprime_Deque(const Deque *dq);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* STUDENT_DEQUE_H */

@@ -1,0 +1,39 @@
+# Runs a program with standard input from the null device and compares its
+# whole standard output with a golden file, and its exit status with 0.
+#
+#   cmake -DEXE=... -DGOLDEN=... [-DEMULATOR=...] [-DARGS=a|b] [-DWINDOWS=ON]
+#         -P check_output.cmake
+#
+# With WINDOWS the line ends are turned from CRLF into LF, and the golden
+# file's last line, the pause prompt printed on other systems, gives way to
+# the command processor's own.
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(
+  COMMAND ${EMULATOR} ${EXE} ${args}
+  INPUT_FILE /dev/null
+  OUTPUT_VARIABLE out
+  RESULT_VARIABLE status
+  TIMEOUT 120)
+file(READ "${GOLDEN}" expected)
+
+if(WINDOWS)
+  string(REPLACE "\r\n" "\n" out "${out}")
+  string(REGEX REPLACE "Press any key to continue \\. \\. \\. \n$" "" expected "${expected}")
+  string(LENGTH "${expected}" length)
+  string(SUBSTRING "${out}" 0 ${length} head)
+  string(SUBSTRING "${out}" ${length} -1 tail)
+  if(NOT tail MATCHES "^Press any key to continue[ .]*\n?$")
+    message(FATAL_ERROR "after the demo's output came [${tail}], not the command processor's pause prompt")
+  endif()
+  set(out "${head}")
+endif()
+
+if(NOT out STREQUAL expected)
+  get_filename_component(name "${GOLDEN}" NAME_WE)
+  set(actual "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.txt")
+  file(WRITE "${actual}" "${out}")
+  message(FATAL_ERROR "output differs from ${GOLDEN}; what was printed is in ${actual}")
+endif()
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit status was [${status}], not 0")
+endif()

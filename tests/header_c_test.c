@@ -1,0 +1,41 @@
+/* The public header used from C: it must compile as C11 on its own and link
+ * against the library. */
+#include "student_deque.h"
+
+#include <stdio.h>
+#include <string.h>
+
+static int check(int ok, const char *what) {
+    if (!ok) {
+        fprintf(stderr, "failed: %s\n", what);
+    }
+    return ok ? 0 : 1;
+}
+
+int main(void) {
+    aluno al;
+    aluno got;
+    int failures = 0;
+    Deque *dq = cria_Deque();
+
+    memset(&al, 0, sizeof al);
+    memset(&got, 0, sizeof got);
+    al.matricula = 12;
+    strcpy(al.nome, "Cecilia");
+    al.n1 = 8.5f;
+
+    failures += check(dq != NULL, "cria_Deque");
+    failures += check(Deque_vazia(dq) == 1 && Deque_cheia(dq) == 0, "new deque is empty");
+    failures += check(insereFinal_Deque(dq, al) == 1, "insereFinal_Deque");
+    al.matricula = 11;
+    failures += check(insereInicio_Deque(dq, al) == 1, "insereInicio_Deque");
+    failures += check(tamanho_Deque(dq) == 2, "tamanho_Deque");
+    failures += check(consultaInicio_Deque(dq, &got) == 1 && got.matricula == 11, "front");
+    failures += check(consultaFinal_Deque(dq, &got) == 1 && got.matricula == 12, "back");
+    failures += check(strcmp(got.nome, "Cecilia") == 0 && got.n1 == 8.5f, "record copied");
+    imprime_Deque(dq);
+    failures += check(removeInicio_Deque(dq) == 1 && removeFinal_Deque(dq) == 1, "removals");
+    failures += check(removeFinal_Deque(dq) == 0 && tamanho_Deque(dq) == 0, "empty again");
+    libera_Deque(dq);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,297 @@
+#include "student_deque.h"
+#include "support/alloc_control.h"
+#include "support/records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A record of the caller's that no successful copy would leave as it is.
+aluno sentinel() {
+    aluno al;
+    std::memset(&al, 0xA5, sizeof al);
+    return al;
+}
+
+// ---------------------------------------------------------------------------
+// A null handle through every operation.
+
+struct NullCase {
+    const char *name;
+    std::function<int()> call;
+    int expected;
+};
+
+const aluno rec = make_aluno(7, "Null");
+aluno scratch = sentinel();
+
+const NullCase null_cases[] = {
+    {"tamanho", [] { return tamanho_Deque(nullptr); }, 0},
+    {"vazia", [] { return Deque_vazia(nullptr); }, 1},
+    {"cheia", [] { return Deque_cheia(nullptr); }, 0},
+    {"insereFinal", [] { return insereFinal_Deque(nullptr, rec); }, 0},
+    {"insereInicio", [] { return insereInicio_Deque(nullptr, rec); }, 0},
+    {"removeInicio", [] { return removeInicio_Deque(nullptr); }, 0},
+    {"removeFinal", [] { return removeFinal_Deque(nullptr); }, 0},
+    {"consultaInicio", [] { return consultaInicio_Deque(nullptr, &scratch); }, 0},
+    {"consultaFinal", [] { return consultaFinal_Deque(nullptr, &scratch); }, 0},
+    {"imprime", [] { return static_cast<int>(listing_of(nullptr).size()); }, 0},
+    {"libera", [] { return libera_Deque(nullptr), 0; }, 0},
+};
+
+class NullHandle : public testing::TestWithParam<NullCase> {};
+
+TEST_P(NullHandle, GivesItsFallbackAndTouchesNothing) {
+    const aluno before = scratch;
+    EXPECT_EQ(GetParam().call(), GetParam().expected);
+    EXPECT_TRUE(same_bytes(scratch, before));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOperations, NullHandle, testing::ValuesIn(null_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A live deque.
+
+class DequeTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NE(dq, nullptr); }
+    void TearDown() override { libera_Deque(dq); }
+
+    // Both ends hold the given records and the size agrees.
+    void expect_ends(const aluno &front, const aluno &back, int size) {
+        aluno got = sentinel();
+        ASSERT_EQ(consultaInicio_Deque(dq, &got), 1);
+        EXPECT_TRUE(same_aluno(got, front)) << "front is " << got.matricula;
+        ASSERT_EQ(consultaFinal_Deque(dq, &got), 1);
+        EXPECT_TRUE(same_aluno(got, back)) << "back is " << got.matricula;
+        EXPECT_EQ(tamanho_Deque(dq), size);
+        EXPECT_EQ(Deque_vazia(dq), 0);
+        EXPECT_EQ(Deque_cheia(dq), 0);
+    }
+
+    // Every way of looking at an empty deque, and that nothing can be taken.
+    void expect_empty() {
+        aluno got = sentinel();
+        const aluno before = got;
+        EXPECT_EQ(tamanho_Deque(dq), 0);
+        EXPECT_EQ(Deque_vazia(dq), 1);
+        EXPECT_EQ(Deque_cheia(dq), 0);
+        EXPECT_EQ(consultaInicio_Deque(dq, &got), 0);
+        EXPECT_EQ(consultaFinal_Deque(dq, &got), 0);
+        EXPECT_TRUE(same_bytes(got, before));
+        EXPECT_EQ(removeInicio_Deque(dq), 0);
+        EXPECT_EQ(removeFinal_Deque(dq), 0);
+        EXPECT_EQ(tamanho_Deque(dq), 0);
+        EXPECT_EQ(listing_of(dq), "");
+    }
+
+    Deque *dq = cria_Deque();
+};
+
+TEST_F(DequeTest, NewDequeIsEmpty) { expect_empty(); }
+
+// One record at either end, removed from either end, then the deque refilled
+// from the other end.
+struct SingleCase {
+    const char *name;
+    bool insert_front;
+    bool remove_front;
+};
+
+class SingleRecord : public DequeTest, public testing::WithParamInterface<SingleCase> {};
+
+TEST_P(SingleRecord, IsBothEndsThenLeavesTheDequeAsNew) {
+    const aluno only = make_aluno(1, "Only", 1, 2, 3);
+    const aluno next = make_aluno(2, "Next", 4, 5, 6);
+    const auto insert = [this](bool front, const aluno &al) {
+        return front ? insereInicio_Deque(dq, al) : insereFinal_Deque(dq, al);
+    };
+
+    ASSERT_EQ(insert(GetParam().insert_front, only), 1);
+    expect_ends(only, only, 1);
+    EXPECT_EQ(GetParam().remove_front ? removeInicio_Deque(dq) : removeFinal_Deque(dq), 1);
+    expect_empty();
+
+    ASSERT_EQ(insert(!GetParam().insert_front, next), 1);
+    expect_ends(next, next, 1);
+    EXPECT_EQ(listed_ids(dq), std::vector<int>{2});
+}
+
+const SingleCase single_cases[] = {
+    {"FrontThenFront", true, true},
+    {"FrontThenBack", true, false},
+    {"BackThenFront", false, true},
+    {"BackThenBack", false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, SingleRecord, testing::ValuesIn(single_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Where records land: the listing walks the forward links, and draining from
+// the back walks the backward ones.
+struct OrderCase {
+    const char *name;
+    std::string ends; // one letter a record: 'I' front, 'F' back; ids count from 0
+    std::vector<int> listed;
+};
+
+class InsertionOrder : public DequeTest, public testing::WithParamInterface<OrderCase> {};
+
+TEST_P(InsertionOrder, ListsFrontToBackAndDrainsBackToFront) {
+    const std::string &ends = GetParam().ends;
+    for (size_t i = 0; i < ends.size(); i++) {
+        const aluno al = make_aluno(static_cast<int>(i), "R");
+        ASSERT_EQ(ends[i] == 'I' ? insereInicio_Deque(dq, al) : insereFinal_Deque(dq, al), 1);
+    }
+    EXPECT_EQ(listed_ids(dq), GetParam().listed);
+    EXPECT_EQ(tamanho_Deque(dq), static_cast<int>(ends.size()));
+
+    std::vector<int> drained;
+    aluno got = sentinel();
+    while (consultaFinal_Deque(dq, &got) == 1) {
+        drained.insert(drained.begin(), got.matricula);
+        ASSERT_EQ(removeFinal_Deque(dq), 1);
+    }
+    EXPECT_EQ(drained, GetParam().listed);
+    expect_empty();
+}
+
+const OrderCase order_cases[] = {
+    {"AllFront", "III", {2, 1, 0}},
+    {"AllBack", "FFF", {0, 1, 2}},
+    {"AlternatingFromFront", "IFIF", {2, 0, 1, 3}},
+    {"AlternatingFromBack", "FIFI", {3, 1, 0, 2}},
+    {"FrontRunThenBackRun", "IIFF", {1, 0, 2, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Orders, InsertionOrder, testing::ValuesIn(order_cases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DequeTest, RemovalsFromMixedEndsGoDownToEmptyAndPast) {
+    for (int id = 1; id <= 5; id++) {
+        ASSERT_EQ(insereFinal_Deque(dq, make_aluno(id)), 1);
+    }
+    const struct {
+        bool front;
+        std::vector<int> left;
+    } steps[] = {
+        {true, {2, 3, 4, 5}}, {false, {2, 3, 4}}, {false, {2, 3}}, {true, {3}}, {false, {}}};
+    for (const auto &step : steps) {
+        ASSERT_EQ(step.front ? removeInicio_Deque(dq) : removeFinal_Deque(dq), 1);
+        EXPECT_EQ(listed_ids(dq), step.left);
+        EXPECT_EQ(tamanho_Deque(dq), static_cast<int>(step.left.size()));
+    }
+    expect_empty();
+    expect_empty(); // a second round of failed removals still leaves size 0
+}
+
+TEST_F(DequeTest, QueriesCopyWholeRecordsAndStoredRecordsAreCopies) {
+    aluno mine = make_aluno(-42, "Ana", 1.5F, 2.25F, 10);
+    std::memcpy(mine.nome + 4, "after the NUL", 14); // bytes past the NUL travel too
+    const aluno original = mine;
+    ASSERT_EQ(insereFinal_Deque(dq, mine), 1);
+    ASSERT_EQ(insereInicio_Deque(dq, mine), 1);
+
+    mine.matricula = 0;
+    mine.nome[0] = 'X';
+    aluno got = sentinel();
+    ASSERT_EQ(consultaInicio_Deque(dq, &got), 1);
+    EXPECT_TRUE(same_aluno(got, original));
+
+    got.nome[1] = 'Y';
+    got.n3 = -1;
+    aluno again = sentinel();
+    ASSERT_EQ(consultaFinal_Deque(dq, &again), 1);
+    EXPECT_TRUE(same_aluno(again, original));
+}
+
+TEST_F(DequeTest, QueryIntoNullRecordFailsAndChangesNothing) {
+    ASSERT_EQ(insereFinal_Deque(dq, make_aluno(1)), 1);
+    EXPECT_EQ(consultaInicio_Deque(dq, nullptr), 0);
+    EXPECT_EQ(consultaFinal_Deque(dq, nullptr), 0);
+    expect_ends(make_aluno(1), make_aluno(1), 1);
+}
+
+TEST_F(DequeTest, ListingPrintsEachRecordAsFourLines) {
+    ASSERT_EQ(insereFinal_Deque(dq, make_aluno(2, "Tolva", 9.5F, 7.8F, 8.5F)), 1);
+    ASSERT_EQ(
+        insereFinal_Deque(dq, make_aluno(-17, "Abcdefghijklmnopqrstuvwxyz012", 10, 0, -0.25F)), 1);
+    EXPECT_EQ(listing_of(dq), "Matricula: 2\n"
+                              "Nome: Tolva\n"
+                              "Notas: 9.500000 7.800000 8.500000\n"
+                              "-------------------------------\n"
+                              "Matricula: -17\n"
+                              "Nome: Abcdefghijklmnopqrstuvwxyz012\n"
+                              "Notas: 10.000000 0.000000 -0.250000\n"
+                              "-------------------------------\n");
+}
+
+TEST_F(DequeTest, ListingStopsAtTheEndOfAnUnterminatedName) {
+    aluno al = make_aluno(5);
+    std::memset(al.nome, 'n', sizeof al.nome);
+    ASSERT_EQ(insereFinal_Deque(dq, al), 1);
+    EXPECT_EQ(listing_of(dq), "Matricula: 5\n"
+                              "Nome: " +
+                                  std::string(30, 'n') +
+                                  "\n"
+                                  "Notas: 0.000000 0.000000 0.000000\n"
+                                  "-------------------------------\n");
+}
+
+TEST_F(DequeTest, NeverFullAtAnySize) {
+    for (int n = 0; n < 100; n++) {
+        EXPECT_EQ(Deque_cheia(dq), 0);
+        ASSERT_EQ(insereInicio_Deque(dq, make_aluno(n)), 1);
+    }
+    EXPECT_EQ(tamanho_Deque(dq), 100);
+}
+
+// ---------------------------------------------------------------------------
+// Running out of memory.
+
+TEST(OutOfMemory, CreationGivesNull) {
+    Deque *dq = nullptr;
+    {
+        alloc_control::Scope fail(1, false);
+        dq = cria_Deque();
+    }
+    EXPECT_EQ(dq, nullptr);
+}
+
+class FailedInsertion : public DequeTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailedInsertion, LeavesSizeEndsAndListingAsTheyWere) {
+    const bool front = GetParam();
+    const auto insert = [&](const aluno &al) {
+        return front ? insereInicio_Deque(dq, al) : insereFinal_Deque(dq, al);
+    };
+    for (int filled = 0; filled < 3; filled++) {
+        const std::string listing = listing_of(dq);
+        int result = -1;
+        {
+            alloc_control::Scope fail(1, false);
+            result = insert(make_aluno(99, "Lost"));
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(tamanho_Deque(dq), filled);
+        EXPECT_EQ(listing_of(dq), listing);
+        if (filled > 0) {
+            expect_ends(make_aluno(front ? filled - 1 : 0), make_aluno(front ? 0 : filled - 1),
+                        filled);
+        } else {
+            expect_empty();
+        }
+        ASSERT_EQ(insert(make_aluno(filled)), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEnds, FailedInsertion, testing::Bool(),
+                         [](const auto &info) { return info.param ? "Front" : "Back"; });
+
+} // namespace
