@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ const NullCase null_cases[] = {
     {"imprime", [] { return static_cast<int>(listing_of(nullptr).size()); }, 0},
     {"libera", [] { return libera_Deque(nullptr), 0; }, 0},
 };
+
+void PrintTo(const NullCase &c, std::ostream *os) { *os << c.name; }
 
 class NullHandle : public testing::TestWithParam<NullCase> {};
 
@@ -104,6 +107,8 @@ struct SingleCase {
     bool remove_front;
 };
 
+void PrintTo(const SingleCase &c, std::ostream *os) { *os << c.name; }
+
 class SingleRecord : public DequeTest, public testing::WithParamInterface<SingleCase> {};
 
 TEST_P(SingleRecord, IsBothEndsThenLeavesTheDequeAsNew) {
@@ -140,6 +145,8 @@ struct OrderCase {
     std::string ends; // one letter a record: 'I' front, 'F' back; ids count from 0
     std::vector<int> listed;
 };
+
+void PrintTo(const OrderCase &c, std::ostream *os) { *os << c.name; }
 
 class InsertionOrder : public DequeTest, public testing::WithParamInterface<OrderCase> {};
 

@@ -1,16 +1,11 @@
 #include "records.h"
 
-#include <gtest/gtest.h>
+#include "capture.h"
 
-#include <cstdio>
 #include <sstream>
 
 std::string listing_of(const Deque *dq) {
-    std::fflush(stdout);
-    testing::internal::CaptureStdout();
-    imprime_Deque(dq);
-    std::fflush(stdout);
-    return testing::internal::GetCapturedStdout();
+    return capture_stdout([dq] { imprime_Deque(dq); });
 }
 
 std::vector<int> listed_ids(const Deque *dq) {

@@ -1,0 +1,54 @@
+// libFuzzer harness: the input is a stream of operations, each applied to the
+// deque and to a std::deque model; any difference aborts.
+//
+// Each operation is one byte: the low nibble picks the operation (modulo
+// twelve) and the top bit refuses the allocation the operation makes. An
+// insertion takes one more byte, from which its record is made.
+#include "../tests/support/model.h"
+#include "../tests/support/records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+aluno record_from(std::uint8_t byte, std::size_t position) {
+    aluno al = make_aluno(static_cast<int>(position) * (byte % 2 == 0 ? 1 : -1), "");
+    for (std::size_t i = 0; i < sizeof al.nome; i++) {
+        al.nome[i] = static_cast<char>('a' + (byte + i) % 26);
+    }
+    al.nome[byte % sizeof al.nome] = '\0';
+    al.n1 = static_cast<float>(byte) / 8;
+    al.n2 = -static_cast<float>(position);
+    al.n3 = 0.1F * static_cast<float>(byte);
+    return al;
+}
+
+void check(const std::string &problem, std::size_t position) {
+    if (!problem.empty()) {
+        std::fprintf(stderr, "at byte %zu: %s\n", position, problem.c_str());
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    ModelChecker checker;
+    check(checker.apply(Op::cria, aluno{}, false), 0);
+    for (std::size_t i = 0; i < size; i++) {
+        const Op op = static_cast<Op>((data[i] & 0x0F) % op_count);
+        const bool fail = (data[i] & 0x80) != 0;
+        aluno al{};
+        if ((op == Op::insereFinal || op == Op::insereInicio) && i + 1 < size) {
+            al = record_from(data[i + 1], i);
+            i++;
+        }
+        check(checker.apply(op, al, fail), i);
+    }
+    check(checker.apply(Op::cria, aluno{}, false), size);
+    check(checker.drain_alternately(), size);
+    return 0;
+}

@@ -1,0 +1,78 @@
+// A fixed script run once per allocation it makes, with the 1st allocation
+// refused on the first pass, the 2nd on the second, and so on: after every
+// call the deque must agree with the model, and each pass must give back
+// every block it took.
+#include "support/alloc_control.h"
+#include "support/model.h"
+#include "support/records.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Step {
+    Op op;
+    int id; // the record inserted, for insertions
+};
+
+// Every allocating call and every removal at both ends, through the empty to
+// one and one to empty transitions.
+const std::vector<Step> script = {
+    {Op::cria, 0},         {Op::insereFinal, 1},  {Op::insereInicio, 0}, {Op::removeFinal, 0},
+    {Op::removeInicio, 0}, {Op::insereInicio, 2}, {Op::insereFinal, 3},  {Op::insereInicio, 4},
+    {Op::removeInicio, 0}, {Op::insereFinal, 5},  {Op::imprime, 0},      {Op::removeFinal, 0},
+    {Op::insereInicio, 6}, {Op::imprime, 0},      {Op::libera, 0},
+};
+
+bool allocates(Op op) { return op == Op::cria || op == Op::insereFinal || op == Op::insereInicio; }
+
+// Runs the script with allocation number `fail` (from 1) refused, and with
+// `and_after` every later one too. Returns the number of allocations tried.
+long run_pass(long fail, bool and_after) {
+    const long live_before = alloc_control::live_blocks();
+    long allocation = 0;
+    long tried = 0;
+    {
+        ModelChecker checker(false);
+        alloc_control::Scope armed(fail, and_after);
+        for (size_t i = 0; i < script.size(); i++) {
+            const Step &step = script[i];
+            bool refused = false;
+            if (allocates(step.op)) {
+                allocation++;
+                refused = allocation == fail || (and_after && allocation > fail);
+            }
+            const std::string problem =
+                checker.apply(step.op, make_aluno(step.id, "Pass"), refused);
+            EXPECT_EQ(problem, "") << "step " << i << " (" << op_name(step.op) << ")";
+        }
+        tried = alloc_control::nothrow_attempts();
+    }
+    EXPECT_EQ(alloc_control::live_blocks(), live_before) << "blocks leaked";
+    return tried;
+}
+
+class EveryAllocationFails : public testing::TestWithParam<bool> {};
+
+TEST_P(EveryAllocationFails, DequeMatchesTheModelAndNothingLeaks) {
+    const bool and_after = GetParam();
+    long fail = 1;
+    for (;; fail++) {
+        SCOPED_TRACE("allocation " + std::to_string(fail) + " refused" +
+                     (and_after ? " and every later one" : ""));
+        const long tried = run_pass(fail, and_after);
+        ASSERT_FALSE(HasFailure());
+        if (tried < fail) {
+            break; // this pass ran to its end without a refusal
+        }
+    }
+    EXPECT_EQ(fail, 9) << "the script makes eight allocations, so the ninth pass is clean";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryAllocationFails, testing::Bool(),
+                         [](const auto &info) { return info.param ? "FromThenOn" : "Once"; });
+
+} // namespace
