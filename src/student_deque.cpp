@@ -22,6 +22,10 @@ struct elemento {
 };
 typedef elemento Elem;
 
+// A node is its record and two links, with no padding: 64 bytes on a 64-bit
+// system and 56 on a 32-bit one.
+static_assert(sizeof(Elem) == sizeof(aluno) + 2 * sizeof(Elem *), "a node holds no padding");
+
 struct Deque {
     Elem *inicio; // front node; null when empty
     Elem *final;  // back node; null when empty

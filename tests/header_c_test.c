@@ -2,6 +2,7 @@
  * against the library. */
 #include "student_deque.h"
 
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -24,6 +25,7 @@ int main(void) {
     strcpy(al.nome, "Cecilia");
     al.n1 = 8.5f;
 
+    failures += check(sizeof(aluno) == 48 && offsetof(aluno, n1) == 36, "record layout");
     failures += check(dq != NULL, "cria_Deque");
     failures += check(Deque_vazia(dq) == 1 && Deque_cheia(dq) == 0, "new deque is empty");
     failures += check(insereFinal_Deque(dq, al) == 1, "insereFinal_Deque");

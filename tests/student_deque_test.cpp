@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -17,6 +18,16 @@ aluno sentinel() {
     aluno al;
     std::memset(&al, 0xA5, sizeof al);
     return al;
+}
+
+// The record's layout is part of the interface that C and C++ callers share.
+TEST(Record, HasTheSameLayoutOnEveryPlatform) {
+    EXPECT_EQ(sizeof(aluno), 48U);
+    EXPECT_EQ(offsetof(aluno, matricula), 0U);
+    EXPECT_EQ(offsetof(aluno, nome), 4U);
+    EXPECT_EQ(offsetof(aluno, n1), 36U);
+    EXPECT_EQ(offsetof(aluno, n2), 40U);
+    EXPECT_EQ(offsetof(aluno, n3), 44U);
 }
 
 // ---------------------------------------------------------------------------
