@@ -1,0 +1,293 @@
+// The deque beside std::list<aluno> (the same design: one heap node per
+// record) and std::deque<aluno> (blocks of records), operation by operation.
+#include "student_deque.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <list>
+#include <malloc.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+aluno sample(int matricula) {
+    aluno al;
+    std::memset(&al, 0, sizeof al);
+    al.matricula = matricula;
+    std::strcpy(al.nome, "Mirelon");
+    al.n1 = 7.5F;
+    al.n2 = 8.7F;
+    al.n3 = 6.8F;
+    return al;
+}
+
+// The module behind the interface the standard containers share.
+class ModuleDeque {
+  public:
+    ModuleDeque() : dq_(cria_Deque()) {}
+    ~ModuleDeque() { libera_Deque(dq_); }
+    ModuleDeque(const ModuleDeque &) = delete;
+    ModuleDeque &operator=(const ModuleDeque &) = delete;
+
+    void push_front(const aluno &al) { insereInicio_Deque(dq_, al); }
+    void push_back(const aluno &al) { insereFinal_Deque(dq_, al); }
+    void pop_front() { removeInicio_Deque(dq_); }
+    void pop_back() { removeFinal_Deque(dq_); }
+    void front(aluno *al) const { consultaInicio_Deque(dq_, al); }
+    void back(aluno *al) const { consultaFinal_Deque(dq_, al); }
+    int size() const { return tamanho_Deque(dq_); }
+    bool empty() const { return Deque_vazia(dq_) != 0; }
+    bool full() const { return Deque_cheia(dq_) != 0; }
+    const Deque *handle() const { return dq_; }
+
+  private:
+    Deque *dq_;
+};
+
+template <class Container> class Std {
+  public:
+    void push_front(const aluno &al) { c_.push_front(al); }
+    void push_back(const aluno &al) { c_.push_back(al); }
+    void pop_front() { c_.pop_front(); }
+    void pop_back() { c_.pop_back(); }
+    void front(aluno *al) const { *al = c_.front(); }
+    void back(aluno *al) const { *al = c_.back(); }
+    int size() const { return static_cast<int>(c_.size()); }
+    bool empty() const { return c_.empty(); }
+    bool full() const { return false; }
+    const Container &items() const { return c_; }
+
+  private:
+    Container c_;
+};
+
+using List = Std<std::list<aluno>>;
+using Deq = Std<std::deque<aluno>>;
+
+constexpr int batch = 1024;
+
+template <class D> void fill(D &d, int n) {
+    const aluno al = sample(1);
+    for (int i = 0; i < n; i++) {
+        d.push_back(al);
+    }
+}
+
+// Insertion: batches of 1024 into a fresh container, whose release is not
+// timed.
+template <class D, bool front> void Insert(benchmark::State &state) {
+    const aluno al = sample(1);
+    for (auto _ : state) {
+        auto *d = new D;
+        for (int i = 0; i < batch; i++) {
+            front ? d->push_front(al) : d->push_back(al);
+        }
+        benchmark::DoNotOptimize(d);
+        state.PauseTiming();
+        delete d;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+}
+
+// Removal: batches of 1024 from a container filled untimed.
+template <class D, bool front> void Remove(benchmark::State &state) {
+    D d;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill(d, batch);
+        state.ResumeTiming();
+        for (int i = 0; i < batch; i++) {
+            front ? d.pop_front() : d.pop_back();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+}
+
+// One insertion and one removal at a time, on a deque of 1000 records.
+template <class D, bool insert_front, bool remove_front> void SteadyPair(benchmark::State &state) {
+    D d;
+    fill(d, 1000);
+    const aluno al = sample(2);
+    for (auto _ : state) {
+        insert_front ? d.push_front(al) : d.push_back(al);
+        remove_front ? d.pop_front() : d.pop_back();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
+// The demo's pattern: alternating ends, each insertion queried at its end,
+// then two removals from each end.
+template <class D> void DemoPattern(benchmark::State &state) {
+    D d;
+    const aluno al = sample(3);
+    aluno got;
+    for (auto _ : state) {
+        for (int i = 0; i < 4; i++) {
+            if (i % 2 == 0) {
+                d.push_front(al);
+                d.front(&got);
+            } else {
+                d.push_back(al);
+                d.back(&got);
+            }
+            benchmark::DoNotOptimize(got);
+        }
+        d.pop_front();
+        d.pop_front();
+        d.pop_back();
+        d.pop_back();
+    }
+    state.SetItemsProcessed(state.iterations() * 12);
+}
+
+template <class D> void QueryEnds(benchmark::State &state) {
+    D d;
+    fill(d, 1000);
+    aluno got;
+    for (auto _ : state) {
+        d.front(&got);
+        benchmark::DoNotOptimize(got);
+        d.back(&got);
+        benchmark::DoNotOptimize(got);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
+// The size and both predicates, for N records: constant time is expected.
+template <class D> void SizeAndPredicates(benchmark::State &state) {
+    D d;
+    fill(d, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(d.size());
+        benchmark::DoNotOptimize(d.empty());
+        benchmark::DoNotOptimize(d.full());
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// N records in, then the release of the whole container: linear.
+template <class D> void FillAndRelease(benchmark::State &state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        D d;
+        fill(d, n);
+        benchmark::DoNotOptimize(&d);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Heap bytes in use per record with a million records, from glibc's own
+// accounting.
+template <class D> void MemoryPerRecord(benchmark::State &state) {
+    constexpr int n = 1000000;
+    double per_record = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        auto *d = new D;
+        fill(*d, n);
+        per_record = static_cast<double>(mallinfo2().uordblks - before) / n;
+        delete d;
+    }
+    state.counters["heap_bytes_per_record"] = per_record;
+}
+
+// Standard output goes to the null device while a listing is timed.
+class NullStdout {
+  public:
+    NullStdout() : saved_(dup(STDOUT_FILENO)) {
+        std::fflush(stdout);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    ~NullStdout() {
+        std::fflush(stdout);
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+    NullStdout(const NullStdout &) = delete;
+    NullStdout &operator=(const NullStdout &) = delete;
+
+  private:
+    int saved_;
+};
+
+void ListingModule(benchmark::State &state) {
+    ModuleDeque d;
+    fill(d, static_cast<int>(state.range(0)));
+    NullStdout sink;
+    for (auto _ : state) {
+        imprime_Deque(d.handle());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same printf calls over a std::list, as a caller would write them.
+void ListingStdList(benchmark::State &state) {
+    List d;
+    fill(d, static_cast<int>(state.range(0)));
+    NullStdout sink;
+    for (auto _ : state) {
+        for (const aluno &al : d.items()) {
+            std::printf("Matricula: %d\n", al.matricula);
+            std::printf("Nome: %.*s\n", static_cast<int>(sizeof al.nome), al.nome);
+            std::printf("Notas: %f %f %f\n", static_cast<double>(al.n1), static_cast<double>(al.n2),
+                        static_cast<double>(al.n3));
+            std::puts("-------------------------------");
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Registers every benchmark for one implementation, named "operation/impl".
+template <class D> void register_all(const std::string &impl) {
+    const auto add = [&impl](const char *op, void (*fn)(benchmark::State &)) {
+        return benchmark::RegisterBenchmark((op + ("/" + impl)).c_str(), fn);
+    };
+    add("insert_front", Insert<D, true>);
+    add("insert_back", Insert<D, false>);
+    add("remove_front", Remove<D, true>);
+    add("remove_back", Remove<D, false>);
+    add("pair_front_front", SteadyPair<D, true, true>);
+    add("pair_back_back", SteadyPair<D, false, false>);
+    add("pair_back_front", SteadyPair<D, false, true>);
+    add("pair_front_back", SteadyPair<D, true, false>);
+    add("demo_pattern", DemoPattern<D>);
+    add("query_ends", QueryEnds<D>);
+    add("size_and_predicates", SizeAndPredicates<D>)
+        ->RangeMultiplier(10)
+        ->Range(1000, 1000000)
+        ->Complexity(benchmark::o1);
+    add("fill_and_release", FillAndRelease<D>)
+        ->RangeMultiplier(10)
+        ->Range(1000, 1000000)
+        ->Unit(benchmark::kMicrosecond)
+        ->Complexity(benchmark::oN);
+    add("memory", MemoryPerRecord<D>)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    register_all<ModuleDeque>("module");
+    register_all<List>("std::list");
+    register_all<Deq>("std::deque");
+    benchmark::RegisterBenchmark("listing/module", ListingModule)->Arg(1000);
+    benchmark::RegisterBenchmark("listing/std::list", ListingStdList)->Arg(1000);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
