@@ -247,41 +247,64 @@ void ListingStdList(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Registers every benchmark for one implementation, named "operation/impl".
-template <class D> void register_all(const std::string &impl) {
-    const auto add = [&impl](const char *op, void (*fn)(benchmark::State &)) {
-        return benchmark::RegisterBenchmark((op + ("/" + impl)).c_str(), fn);
+template <class D> struct Impl { using type = D; };
+
+// Registers one benchmark as "operation/impl" for the three implementations
+// one after another, so that each sees the heap in much the same state.
+// `pick` maps an Impl tag to the benchmark function for that implementation.
+template <class Pick>
+void add_all(const char *op, Pick pick,
+             void (*configure)(benchmark::internal::Benchmark *) = nullptr) {
+    const auto add = [&](const char *impl, void (*fn)(benchmark::State &)) {
+        benchmark::internal::Benchmark *b =
+            benchmark::RegisterBenchmark((std::string(op) + "/" + impl).c_str(), fn);
+        if (configure != nullptr) {
+            configure(b);
+        }
     };
-    add("insert_front", Insert<D, true>);
-    add("insert_back", Insert<D, false>);
-    add("remove_front", Remove<D, true>);
-    add("remove_back", Remove<D, false>);
-    add("pair_front_front", SteadyPair<D, true, true>);
-    add("pair_back_back", SteadyPair<D, false, false>);
-    add("pair_back_front", SteadyPair<D, false, true>);
-    add("pair_front_back", SteadyPair<D, true, false>);
-    add("demo_pattern", DemoPattern<D>);
-    add("query_ends", QueryEnds<D>);
-    add("size_and_predicates", SizeAndPredicates<D>)
-        ->RangeMultiplier(10)
-        ->Range(1000, 1000000)
-        ->Complexity(benchmark::o1);
-    add("fill_and_release", FillAndRelease<D>)
-        ->RangeMultiplier(10)
-        ->Range(1000, 1000000)
-        ->Unit(benchmark::kMicrosecond)
-        ->Complexity(benchmark::oN);
-    add("memory", MemoryPerRecord<D>)->Iterations(1)->Unit(benchmark::kMillisecond);
+    add("module", pick(Impl<ModuleDeque>{}));
+    add("std::list", pick(Impl<List>{}));
+    add("std::deque", pick(Impl<Deq>{}));
+}
+
+// Shorthand for the type an Impl tag stands for.
+#define IMPL(tag) typename decltype(tag)::type
+
+void register_all() {
+    add_all("insert_front", [](auto t) { return Insert<IMPL(t), true>; });
+    add_all("insert_back", [](auto t) { return Insert<IMPL(t), false>; });
+    add_all("remove_front", [](auto t) { return Remove<IMPL(t), true>; });
+    add_all("remove_back", [](auto t) { return Remove<IMPL(t), false>; });
+    add_all("pair_front_front", [](auto t) { return SteadyPair<IMPL(t), true, true>; });
+    add_all("pair_back_back", [](auto t) { return SteadyPair<IMPL(t), false, false>; });
+    add_all("pair_back_front", [](auto t) { return SteadyPair<IMPL(t), false, true>; });
+    add_all("pair_front_back", [](auto t) { return SteadyPair<IMPL(t), true, false>; });
+    add_all("demo_pattern", [](auto t) { return DemoPattern<IMPL(t)>; });
+    add_all("query_ends", [](auto t) { return QueryEnds<IMPL(t)>; });
+    add_all(
+        "size_and_predicates", [](auto t) { return SizeAndPredicates<IMPL(t)>; },
+        [](benchmark::internal::Benchmark *b) {
+            b->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::o1);
+        });
+    add_all(
+        "fill_and_release", [](auto t) { return FillAndRelease<IMPL(t)>; },
+        [](benchmark::internal::Benchmark *b) {
+            b->RangeMultiplier(10)
+                ->Range(1000, 1000000)
+                ->Unit(benchmark::kMicrosecond)
+                ->Complexity(benchmark::oN);
+        });
+    add_all(
+        "memory", [](auto t) { return MemoryPerRecord<IMPL(t)>; },
+        [](benchmark::internal::Benchmark *b) { b->Iterations(1)->Unit(benchmark::kMillisecond); });
+    benchmark::RegisterBenchmark("listing/module", ListingModule)->Arg(1000);
+    benchmark::RegisterBenchmark("listing/std::list", ListingStdList)->Arg(1000);
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    register_all<ModuleDeque>("module");
-    register_all<List>("std::list");
-    register_all<Deq>("std::deque");
-    benchmark::RegisterBenchmark("listing/module", ListingModule)->Arg(1000);
-    benchmark::RegisterBenchmark("listing/std::list", ListingStdList)->Arg(1000);
+    register_all();
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

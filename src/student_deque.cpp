@@ -77,17 +77,29 @@ int Deque_cheia(const Deque *dq) {
     return 0;
 }
 
+// A new node holding a copy of al; null, with nothing allocated, when the
+// deque is at its limit or no memory is left.
+static Elem *cria_no(const Deque *dq, const aluno *al) {
+    if (dq->qtd == STUDENT_DEQUE_MAX_QTD) {
+        return nullptr;
+    }
+    Elem *no = new (std::nothrow) Elem;
+    if (no != nullptr) {
+        no->dados = *al;
+    }
+    return no;
+}
+
 // The node is allocated before anything is linked, so on failure nothing is
 // changed.
 int insereFinal_Deque(Deque *dq, aluno al) {
-    if (dq == nullptr || dq->qtd == STUDENT_DEQUE_MAX_QTD) {
+    if (dq == nullptr) {
         return 0;
     }
-    Elem *no = new (std::nothrow) Elem;
+    Elem *no = cria_no(dq, &al);
     if (no == nullptr) {
         return 0;
     }
-    no->dados = al;
     no->prox = nullptr;
     if (dq->final == nullptr) {
         no->ant = nullptr;
@@ -103,14 +115,13 @@ int insereFinal_Deque(Deque *dq, aluno al) {
 
 // Fails as insereFinal_Deque does, changing nothing.
 int insereInicio_Deque(Deque *dq, aluno al) {
-    if (dq == nullptr || dq->qtd == STUDENT_DEQUE_MAX_QTD) {
+    if (dq == nullptr) {
         return 0;
     }
-    Elem *no = new (std::nothrow) Elem;
+    Elem *no = cria_no(dq, &al);
     if (no == nullptr) {
         return 0;
     }
-    no->dados = al;
     no->prox = dq->inicio;
     no->ant = nullptr;
     if (dq->inicio == nullptr) {

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Turns Google Benchmark JSON results into a table of ratios to std::list
+and std::deque, per operation (the median of the repetitions when there are
+any), with the memory per record and the fitted complexities.
+
+    ratios.py RESULTS.json
+"""
+import json
+import sys
+
+IMPLS = ("module", "std::list", "std::deque")
+SIZED = {"listing": "1000", "fill_and_release": "1000000", "size_and_predicates": "1000000"}
+
+
+def ns_per_operation(b):
+    if "items_per_second" in b:
+        return 1e9 / b["items_per_second"]
+    return b["cpu_time"]  # in ns: the benchmarks without items keep that unit
+
+
+def main():
+    data = json.load(open(sys.argv[1]))
+    runs = data["benchmarks"]
+    has_median = any(b.get("aggregate_name") == "median" for b in runs)
+    times, memory, complexity = {}, {}, {}
+    for b in runs:
+        parts = b.get("run_name", b["name"]).split("/")
+        op, impl = parts[0], parts[1] if len(parts) > 1 else ""
+        if b.get("aggregate_name") == "BigO":
+            complexity.setdefault(op, {})[impl.replace("_BigO", "")] = b.get("big_o", "?")
+            continue
+        if "heap_bytes_per_record" in b and b.get("aggregate_name", "median") == "median":
+            memory[impl] = b["heap_bytes_per_record"]
+            continue
+        if has_median and b.get("aggregate_name") != "median":
+            continue
+        if not has_median and b.get("run_type") != "iteration":
+            continue
+        arg = parts[2] if len(parts) > 2 else None
+        if arg is not None and SIZED.get(op) != arg:
+            continue
+        times.setdefault(op, {})[impl] = ns_per_operation(b)
+
+    print("| operation | module | std::list | std::deque | module / std::list | module / std::deque |")
+    print("|---|---:|---:|---:|---:|---:|")
+    for op, row in times.items():
+        if "module" not in row or "std::list" not in row:
+            continue
+        m, l = row["module"], row["std::list"]
+        d = row.get("std::deque")
+        d_text = f"{d:.2f} ns" if d else "-"
+        d_ratio = f"{m / d:.2f}x" if d else "-"
+        print(f"| {op} | {m:.2f} ns | {l:.2f} ns | {d_text} | {m / l:.2f}x | {d_ratio} |")
+    print()
+    print("| heap bytes per record, 1,000,000 records | " +
+          " | ".join(f"{i}: {memory[i]:.1f}" for i in IMPLS if i in memory) + " |")
+    for op, row in complexity.items():
+        print(f"| fitted complexity of {op} | " +
+              " | ".join(f"{i}: {row[i]}" for i in IMPLS if i in row) + " |")
+
+
+if __name__ == "__main__":
+    main()
