@@ -43,7 +43,11 @@ def main():
 
     print("| operation | module | std::list | std::deque | module / std::list | module / std::deque |")
     print("|---|---:|---:|---:|---:|---:|")
-    for op, row in times.items():
+    order = ["insert_front", "insert_back", "remove_front", "remove_back", "pair_front_front",
+             "pair_back_back", "pair_back_front", "pair_front_back", "demo_pattern", "query_ends",
+             "size_and_predicates", "fill_and_release", "listing"]
+    for op, row in sorted(times.items(), key=lambda item: order.index(item[0])
+                          if item[0] in order else len(order)):
         if "module" not in row or "std::list" not in row:
             continue
         m, l = row["module"], row["std::list"]
