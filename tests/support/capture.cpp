@@ -9,15 +9,49 @@
 #define dup2 _dup2
 #define fileno _fileno
 #define close _close
+#define ftruncate _chsize
 #else
 #include <unistd.h>
 #endif
 
-std::string capture_stdout(const std::function<void()> &call) {
-    std::FILE *sink = std::tmpfile();
+namespace {
+
+// One scratch file for every capture, emptied each time: making a new one per
+// capture would dominate a long randomised run. It is closed at exit, so
+// that a leak checker finds nothing left behind.
+class ScratchFile {
+  public:
+    ScratchFile() : file_(std::tmpfile()) {}
+    ~ScratchFile() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
+    std::FILE *get() const { return file_; }
+
+  private:
+    std::FILE *file_;
+};
+
+std::FILE *scratch_file() {
+    static ScratchFile scratch;
+    std::FILE *sink = scratch.get();
     if (sink == nullptr) {
         throw std::runtime_error("no temporary file to capture standard output");
     }
+    std::rewind(sink);
+    if (ftruncate(fileno(sink), 0) != 0) {
+        throw std::runtime_error("cannot empty the capture file");
+    }
+    return sink;
+}
+
+} // namespace
+
+std::string capture_stdout(const std::function<void()> &call) {
+    std::FILE *sink = scratch_file();
     std::fflush(stdout);
     const int saved = dup(fileno(stdout));
     dup2(fileno(sink), fileno(stdout));
@@ -32,6 +66,5 @@ std::string capture_stdout(const std::function<void()> &call) {
     for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, sink)) > 0;) {
         text.append(chunk, n);
     }
-    std::fclose(sink);
     return text;
 }
