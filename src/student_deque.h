@@ -55,12 +55,12 @@ int removeInicio_Deque(Deque *dq);
 /* Removes the back record. 0 for a null handle or an empty deque. */
 int removeFinal_Deque(Deque *dq);
 
-/* Copies the front record into *al. 0 for a null handle or an empty deque,
- * leaving *al untouched. */
+/* Copies the front record into *al. 0 for a null handle, an empty deque or a
+ * null al, leaving *al untouched. */
 int consultaInicio_Deque(const Deque *dq, aluno *al);
 
-/* Copies the back record into *al. 0 for a null handle or an empty deque,
- * leaving *al untouched. */
+/* Copies the back record into *al. 0 for a null handle, an empty deque or a
+ * null al, leaving *al untouched. */
 int consultaFinal_Deque(const Deque *dq, aluno *al);
 
 /* Prints every record from front to back on standard output, four lines a
