@@ -43,6 +43,7 @@ TEST(ModelTest, MillionRandomOperationsAgreeWithStdDeque) {
     std::mt19937 rng(seed);
     std::discrete_distribution<int> pick(std::begin(weights), std::end(weights));
     ModelChecker checker;
+    ASSERT_EQ(checker.apply(Op::cria, aluno{}, false), "");
     long largest = 0;
 
     for (long step = 1; step <= operations; step++) {

@@ -20,6 +20,16 @@ std::string mismatch(const char *what, long got, long want) {
     return std::string(what) + ": got " + std::to_string(got) + ", want " + std::to_string(want);
 }
 
+// Runs call with the next allocation refused when `arm` is set; otherwise the
+// allocator is left exactly as the caller set it.
+template <class Call> auto with_failure(bool arm, Call call) {
+    std::optional<alloc_control::Scope> fail;
+    if (arm) {
+        fail.emplace(1, false);
+    }
+    return call();
+}
+
 // The listing the model expects, written independently of the module.
 std::string expected_listing(const std::deque<aluno> &model) {
     std::string text;
@@ -75,14 +85,7 @@ std::string ModelChecker::apply(Op op, const aluno &al, bool fail_allocation) {
 // A new deque when none is held; otherwise a second, independent one that
 // must start empty and leave the first as it was.
 std::string ModelChecker::create(bool fail_allocation) {
-    Deque *made = nullptr;
-    {
-        std::optional<alloc_control::Scope> fail;
-        if (arms_failures_ && fail_allocation) {
-            fail.emplace(1, false);
-        }
-        made = cria_Deque();
-    }
+    Deque *made = with_failure(arms_failures_ && fail_allocation, [] { return cria_Deque(); });
     if (fail_allocation && made != nullptr) {
         libera_Deque(made);
         return "cria_Deque gave a handle with no memory";
@@ -100,14 +103,9 @@ std::string ModelChecker::create(bool fail_allocation) {
 }
 
 std::string ModelChecker::insert(bool front, const aluno &al, bool fail_allocation) {
-    int result = 0;
-    {
-        std::optional<alloc_control::Scope> fail;
-        if (arms_failures_ && fail_allocation) {
-            fail.emplace(1, false);
-        }
-        result = front ? insereInicio_Deque(dq_, al) : insereFinal_Deque(dq_, al);
-    }
+    const int result = with_failure(arms_failures_ && fail_allocation, [&] {
+        return front ? insereInicio_Deque(dq_, al) : insereFinal_Deque(dq_, al);
+    });
     const int want = dq_ != nullptr && !fail_allocation ? 1 : 0;
     if (result != want) {
         return mismatch(front ? "insereInicio" : "insereFinal", result, want);
