@@ -1,9 +1,10 @@
 #include "student_deque.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
-#include <new>
 
 static_assert(sizeof(int) == 4, "registration numbers, counts and results are 32-bit");
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
@@ -13,6 +14,17 @@ static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
 // lower it to bring the limit within reach of a test.
 #ifndef STUDENT_DEQUE_MAX_QTD
 #define STUDENT_DEQUE_MAX_QTD INT_MAX
+#endif
+
+// The C library's allocator, so that the module needs no C++ runtime. A build
+// may name a replacement pair instead, as the tests do to count the module's
+// blocks and refuse them; the replacements have malloc's and free's contract.
+#ifdef STUDENT_DEQUE_MALLOC
+extern "C" void *STUDENT_DEQUE_MALLOC(std::size_t size);
+extern "C" void STUDENT_DEQUE_FREE(void *block);
+#else
+#define STUDENT_DEQUE_MALLOC std::malloc
+#define STUDENT_DEQUE_FREE std::free
 #endif
 
 struct elemento {
@@ -34,7 +46,7 @@ struct Deque {
 
 // Cannot fail but for memory: then null, and nothing is allocated.
 Deque *cria_Deque(void) {
-    Deque *dq = new (std::nothrow) Deque;
+    Deque *dq = static_cast<Deque *>(STUDENT_DEQUE_MALLOC(sizeof(Deque)));
     if (dq == nullptr) {
         return nullptr;
     }
@@ -52,9 +64,9 @@ void libera_Deque(Deque *dq) {
     while (dq->inicio != nullptr) {
         Elem *no = dq->inicio;
         dq->inicio = no->prox;
-        delete no;
+        STUDENT_DEQUE_FREE(no);
     }
-    delete dq;
+    STUDENT_DEQUE_FREE(dq);
 }
 
 int tamanho_Deque(const Deque *dq) {
@@ -83,7 +95,7 @@ static Elem *cria_no(const Deque *dq, const aluno *al) {
     if (dq->qtd == STUDENT_DEQUE_MAX_QTD) {
         return nullptr;
     }
-    Elem *no = new (std::nothrow) Elem;
+    Elem *no = static_cast<Elem *>(STUDENT_DEQUE_MALLOC(sizeof(Elem)));
     if (no != nullptr) {
         no->dados = *al;
     }
@@ -146,7 +158,7 @@ int removeInicio_Deque(Deque *dq) {
     } else {
         dq->inicio->ant = nullptr;
     }
-    delete no;
+    STUDENT_DEQUE_FREE(no);
     dq->qtd--;
     return 1;
 }
@@ -164,7 +176,7 @@ int removeFinal_Deque(Deque *dq) {
         no->ant->prox = nullptr;
         dq->final = no->ant;
     }
-    delete no;
+    STUDENT_DEQUE_FREE(no);
     dq->qtd--;
     return 1;
 }
@@ -192,7 +204,9 @@ int consultaFinal_Deque(const Deque *dq, aluno *al) {
 static void imprime_aluno(const aluno *al) {
     std::printf("Matricula: %d\n", al->matricula);
     std::printf("Nome: %.*s\n", static_cast<int>(sizeof al->nome), al->nome);
-    std::printf("Notas: %f %f %f\n", al->n1, al->n2, al->n3);
+    // %f takes a double: the marks are widened on purpose.
+    std::printf("Notas: %f %f %f\n", static_cast<double>(al->n1), static_cast<double>(al->n2),
+                static_cast<double>(al->n3));
     std::puts("-------------------------------");
 }
 

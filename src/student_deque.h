@@ -9,6 +9,13 @@
 #ifndef STUDENT_DEQUE_H
 #define STUDENT_DEQUE_H
 
+/* Marks the operations a shared build exports. A shared build defines it (to
+ * the platform's export attribute, and for its users on Windows to the import
+ * one); a static build or a plain copy of these files leaves it empty. */
+#ifndef STUDENT_DEQUE_API
+#define STUDENT_DEQUE_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -26,46 +33,46 @@ typedef struct aluno {
 typedef struct Deque Deque;
 
 /* A new, empty deque; null if the handle cannot be allocated. */
-Deque *cria_Deque(void);
+STUDENT_DEQUE_API Deque *cria_Deque(void);
 
 /* Releases every record and the handle. A null handle does nothing. The
  * handle must not be used afterwards. */
-void libera_Deque(Deque *dq);
+STUDENT_DEQUE_API void libera_Deque(Deque *dq);
 
 /* The number of records, in constant time; 0 for a null handle. */
-int tamanho_Deque(const Deque *dq);
+STUDENT_DEQUE_API int tamanho_Deque(const Deque *dq);
 
 /* 1 if the deque is empty or the handle is null, else 0. */
-int Deque_vazia(const Deque *dq);
+STUDENT_DEQUE_API int Deque_vazia(const Deque *dq);
 
 /* Always 0, for a null handle too: a deque has no capacity limit. */
-int Deque_cheia(const Deque *dq);
+STUDENT_DEQUE_API int Deque_cheia(const Deque *dq);
 
 /* Adds a copy of al at the back. 0 for a null handle, when no memory is left
  * or when the count would overflow; the deque is then unchanged. */
-int insereFinal_Deque(Deque *dq, aluno al);
+STUDENT_DEQUE_API int insereFinal_Deque(Deque *dq, aluno al);
 
 /* Adds a copy of al at the front. Fails as insereFinal_Deque does, changing
  * nothing. */
-int insereInicio_Deque(Deque *dq, aluno al);
+STUDENT_DEQUE_API int insereInicio_Deque(Deque *dq, aluno al);
 
 /* Removes the front record. 0 for a null handle or an empty deque. */
-int removeInicio_Deque(Deque *dq);
+STUDENT_DEQUE_API int removeInicio_Deque(Deque *dq);
 
 /* Removes the back record. 0 for a null handle or an empty deque. */
-int removeFinal_Deque(Deque *dq);
+STUDENT_DEQUE_API int removeFinal_Deque(Deque *dq);
 
 /* Copies the front record into *al. 0 for a null handle, an empty deque or a
  * null al, leaving *al untouched. */
-int consultaInicio_Deque(const Deque *dq, aluno *al);
+STUDENT_DEQUE_API int consultaInicio_Deque(const Deque *dq, aluno *al);
 
 /* Copies the back record into *al. 0 for a null handle, an empty deque or a
  * null al, leaving *al untouched. */
-int consultaFinal_Deque(const Deque *dq, aluno *al);
+STUDENT_DEQUE_API int consultaFinal_Deque(const Deque *dq, aluno *al);
 
 /* Prints every record from front to back on standard output, four lines a
  * record. An empty deque or a null handle prints nothing. */
-void imprime_Deque(const Deque *dq);
+STUDENT_DEQUE_API void imprime_Deque(const Deque *dq);
 
 #ifdef __cplusplus
 }

@@ -49,7 +49,7 @@ long run_pass(long fail, bool and_after) {
                 checker.apply(step.op, make_aluno(step.id, "Pass"), refused);
             EXPECT_EQ(problem, "") << "step " << i << " (" << op_name(step.op) << ")";
         }
-        tried = alloc_control::nothrow_attempts();
+        tried = alloc_control::attempts();
     }
     EXPECT_EQ(alloc_control::live_blocks(), live_before) << "blocks leaked";
     return tried;

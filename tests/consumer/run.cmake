@@ -1,10 +1,18 @@
-# Installs the project into a scratch prefix, then builds and runs three
-# consumers: a C++ one through find_package, a C one through pkg-config, and
-# a C++ one that pulls the sources in with add_subdirectory.
+# Builds and runs one consumer of the module, as another project would use it:
 #
-#   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
+#   find_package      a C++ project, through the installed CMake package
+#   find_package_c    a C-only project, the same way
+#   pkgconfig         a C program built with the C compiler and pkg-config alone
+#   subdirectory      a C++ project that pulls the sources in
+#   subdirectory_c    a C-only project that pulls the sources in
+#   subproject_clean  the sources pulled in under CI=true: no -Werror, no demo,
+#                     no tests, and the consumer's own flags
+#   shared_library    a consumer's shared library with the static archive in it
+#   moved_install     the installed demo, run from an install tree moved away
+#
+#   cmake -DCASE=... -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
 #         -DC_COMPILER=... -DCXX_COMPILER=... -DC_FLAGS=... -DCXX_FLAGS=...
-#         -DLINK_FLAGS=... -P run.cmake
+#         -DLINK_FLAGS=... [-DGOLDEN=...] -P run.cmake
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -19,36 +27,82 @@ endfunction()
 
 set(configure_flags -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
                     "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-                    "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
+                    "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINK_FLAGS}")
 
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+# Configures, builds and runs the consumer project in directory `name`.
+function(consumer name)
+  run(${CMAKE_COMMAND} -S ${here}/${name} -B ${WORK_DIR}/${name} ${configure_flags} ${ARGN})
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/${name})
+  run(${WORK_DIR}/${name}/consumer)
+  message(STATUS "${name}: ${last_output}")
+endfunction()
 
-# find_package
-run(${CMAKE_COMMAND} -S ${here}/find_package -B ${WORK_DIR}/find_package ${configure_flags}
-    -DCMAKE_PREFIX_PATH=${prefix})
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/find_package)
-run(${WORK_DIR}/find_package/consumer)
-message(STATUS "find_package: ${last_output}")
+if(CASE MATCHES "^(find_package|find_package_c|shared_library|pkgconfig|moved_install)$")
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+endif()
 
-# pkg-config, as a C user would type it
-file(GLOB_RECURSE pc_files ${prefix}/*/student_deque.pc)
-list(GET pc_files 0 pc_file)
-get_filename_component(pc_dir ${pc_file} DIRECTORY)
-set(ENV{PKG_CONFIG_PATH} ${pc_dir})
-run(pkg-config --cflags --libs student_deque)
-string(STRIP "${last_output}" pc_flags)
-separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
-separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS} ${LINK_FLAGS}")
-run(${C_COMPILER} ${c_flags} ${here}/pkgconfig/consumer.c ${pc_flags} -o ${WORK_DIR}/pkgconfig_consumer)
-run(${WORK_DIR}/pkgconfig_consumer)
-message(STATUS "pkg-config: ${last_output}")
+if(CASE MATCHES "^(find_package|find_package_c|shared_library)$")
+  consumer(${CASE} -DCMAKE_PREFIX_PATH=${prefix})
 
-# add_subdirectory: the module's own tests must not come along
-run(${CMAKE_COMMAND} -S ${here}/subdirectory -B ${WORK_DIR}/subdirectory ${configure_flags}
-    -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR})
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/subdirectory)
-run(${WORK_DIR}/subdirectory/consumer)
-message(STATUS "add_subdirectory: ${last_output}")
-if(EXISTS ${WORK_DIR}/subdirectory/student_deque/tests)
-  message(FATAL_ERROR "a project that is not the top level built the module's tests")
+elseif(CASE STREQUAL "pkgconfig")
+  file(GLOB_RECURSE pc_files ${prefix}/*/student_deque.pc)
+  list(GET pc_files 0 pc_file)
+  get_filename_component(pc_dir ${pc_file} DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  run(pkg-config --cflags --libs student_deque)
+  string(STRIP "${last_output}" pc_flags)
+  if(pc_flags MATCHES "stdc\\+\\+")
+    message(FATAL_ERROR "pkg-config asks for the C++ runtime: ${pc_flags}")
+  endif()
+  separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+  separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS} ${LINK_FLAGS}")
+  run(${C_COMPILER} ${c_flags} ${here}/pkgconfig/consumer.c ${pc_flags} -o ${WORK_DIR}/pkgconfig_consumer)
+  # A shared build is found at run time the way a user would point at it.
+  set(ENV{LD_LIBRARY_PATH} ${pc_dir}/..)
+  run(${WORK_DIR}/pkgconfig_consumer)
+  message(STATUS "pkg-config: ${last_output}")
+
+elseif(CASE MATCHES "^(subdirectory|subdirectory_c)$")
+  consumer(${CASE} -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR})
+  if(EXISTS ${WORK_DIR}/${CASE}/student_deque/tests)
+    message(FATAL_ERROR "a project that is not the top level built the module's tests")
+  endif()
+
+elseif(CASE STREQUAL "subproject_clean")
+  set(ENV{CI} true)
+  consumer(${CASE} -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR} "-DCMAKE_C_FLAGS=${C_FLAGS} -DCONSUMER_FLAG=1"
+           "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -DCONSUMER_FLAG=1")
+  file(READ ${WORK_DIR}/${CASE}/compile_commands.json commands)
+  foreach(flag -Werror -Wall -Wextra -Wpedantic)
+    if(commands MATCHES "${flag}")
+      message(FATAL_ERROR "the consumer's build has ${flag}:\n${commands}")
+    endif()
+  endforeach()
+  if(NOT commands MATCHES "student_deque\\.cpp" OR NOT commands MATCHES "CONSUMER_FLAG")
+    message(FATAL_ERROR "the module was not built with the consumer's flags:\n${commands}")
+  endif()
+  file(GLOB_RECURSE demo_files ${WORK_DIR}/${CASE}/*student_deque_demo*)
+  if(commands MATCHES "main\\.cpp" OR demo_files)
+    message(FATAL_ERROR "the consumer's build built the demo: ${demo_files}")
+  endif()
+  if(EXISTS ${WORK_DIR}/${CASE}/student_deque/tests)
+    message(FATAL_ERROR "the consumer's build built the module's tests")
+  endif()
+
+elseif(CASE STREQUAL "moved_install")
+  file(RENAME ${prefix} ${WORK_DIR}/moved)
+  file(GLOB demo ${WORK_DIR}/moved/bin/student_deque_demo)
+  execute_process(
+    COMMAND ${demo}
+    INPUT_FILE /dev/null
+    OUTPUT_VARIABLE out
+    RESULT_VARIABLE status)
+  file(READ ${GOLDEN} expected)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "the demo of a moved install tree gave status ${status} and:\n${out}")
+  endif()
+  message(STATUS "moved_install: the demo ran from ${WORK_DIR}/moved")
+
+else()
+  message(FATAL_ERROR "unknown consumer case '${CASE}'")
 endif()

@@ -1,7 +1,8 @@
-// Linked into a build of the demo to run it with no memory at all for the
-// deque: every nothrow allocation, the only kind the deque makes, is refused.
-#include <new>
+// Linked into a build of the demo over the module's test copy, so that the
+// demo runs with no memory at all for the deque: every allocation the module
+// makes is refused from before main starts.
+#include "alloc_control.h"
 
-void *operator new(std::size_t /*unused*/, const std::nothrow_t & /*unused*/) noexcept {
-    return nullptr;
-}
+namespace {
+const bool refused = (alloc_control::fail_at(1, true), true);
+} // namespace

@@ -1,0 +1,72 @@
+# Makes the release packages from this build with CPack, unpacks each into a
+# scratch directory (never into the system) and checks what it holds: a
+# consumer builds against the unpacked .tar.gz and .deb, their demo prints
+# the golden output, and the Windows .zip's demo runs to the golden output.
+#
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
+#         -DCPACK=... [-DEMULATOR=...] [-DWINDOWS=ON] [-DGENERATOR=...]
+#         [-DC_COMPILER=...] -P check.cmake
+file(REMOVE_RECURSE ${WORK_DIR})
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}")
+  endif()
+endfunction()
+
+# Each glob must match a file under root.
+function(expect_files root)
+  foreach(pattern IN LISTS ARGN)
+    file(GLOB_RECURSE found ${root}/${pattern})
+    if(NOT found)
+      message(FATAL_ERROR "no ${pattern} in ${root}")
+    endif()
+  endforeach()
+endfunction()
+
+function(check_demo exe)
+  run(${CMAKE_COMMAND} -DEXE=${exe} -DGOLDEN=${GOLDEN} -DEMULATOR=${EMULATOR} -DWINDOWS=${WINDOWS} -P
+      ${SOURCE_DIR}/tests/check_output.cmake)
+endfunction()
+
+# A C-only project that finds the package in the unpacked tree.
+function(check_consumer root name)
+  set(build ${WORK_DIR}/consumer_${name})
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer/find_package_c -B ${build} -G ${GENERATOR}
+      -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_PREFIX_PATH=${root})
+  run(${CMAKE_COMMAND} --build ${build})
+  run(${build}/consumer)
+endfunction()
+
+if(WINDOWS)
+  run(${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
+  file(GLOB zip ${WORK_DIR}/*.zip)
+  file(MAKE_DIRECTORY ${WORK_DIR}/zip)
+  run(${CMAKE_COMMAND} -E chdir ${WORK_DIR}/zip ${CMAKE_COMMAND} -E tar xf ${zip})
+  expect_files(${WORK_DIR}/zip bin/student_deque_demo.exe include/student_deque.h lib/libstudent_deque*.a
+               */LICENSE)
+  file(GLOB_RECURSE demo ${WORK_DIR}/zip/*/student_deque_demo.exe)
+  check_demo(${demo})
+  message(STATUS "zip: ${zip}")
+  return()
+endif()
+
+run(${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR})
+file(GLOB tgz ${WORK_DIR}/*.tar.gz)
+file(GLOB deb ${WORK_DIR}/*.deb)
+file(MAKE_DIRECTORY ${WORK_DIR}/tgz ${WORK_DIR}/deb)
+run(${CMAKE_COMMAND} -E chdir ${WORK_DIR}/tgz ${CMAKE_COMMAND} -E tar xf ${tgz})
+run(dpkg-deb -x ${deb} ${WORK_DIR}/deb)
+file(GLOB tgz_root ${WORK_DIR}/tgz/*)
+set(deb_root ${WORK_DIR}/deb/usr)
+
+set(contents bin/student_deque_demo include/student_deque.h lib*/libstudent_deque.*
+             lib*/cmake/student_deque/student_deque-config.cmake lib*/pkgconfig/student_deque.pc
+             share/doc/student_deque/LICENSE)
+foreach(kind tgz deb)
+  expect_files(${${kind}_root} ${contents})
+  check_demo(${${kind}_root}/bin/student_deque_demo)
+  check_consumer(${${kind}_root} ${kind})
+  message(STATUS "${kind}: ${${kind}}")
+endforeach()

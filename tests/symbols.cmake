@@ -1,0 +1,110 @@
+# Checks the symbols of the built library: it must need nothing of the C++
+# runtime (no operator new or delete, no std:: names, no __cxa_ or __gxx_
+# support, no unwinder), and a shared build must export the twelve
+# operations and nothing else.
+#
+#   cmake -DLIB=... -DTYPE=STATIC_LIBRARY|SHARED_LIBRARY -DNM=... -DOBJDUMP=...
+#         [-DWINDOWS=ON] -P symbols.cmake
+set(operations
+    cria_Deque libera_Deque tamanho_Deque Deque_vazia Deque_cheia insereFinal_Deque insereInicio_Deque
+    removeInicio_Deque removeFinal_Deque consultaInicio_Deque consultaFinal_Deque imprime_Deque)
+
+function(run out_var)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# Names the C++ runtime provides, with any leading underscores the platform
+# adds taken away first. A name versioned by the C library is its own, as is
+# the __cxa_finalize that every shared object takes from it.
+function(check_needs_no_cxx_runtime names what)
+  foreach(name IN LISTS names)
+    if(name MATCHES "@GLIBC_")
+      continue()
+    endif()
+    string(REGEX REPLACE "^_+" "" bare "${name}")
+    if(bare MATCHES "^(Z|cxa_|gxx_|Unwind_)")
+      message(FATAL_ERROR "${what} needs ${name}, a C++ runtime symbol")
+    endif()
+  endforeach()
+  list(JOIN names " " text)
+  message(STATUS "${what}: ${text}")
+endfunction()
+
+function(check_exports names)
+  list(SORT names)
+  set(want ${operations})
+  list(SORT want)
+  if(NOT names STREQUAL want)
+    message(FATAL_ERROR "exported: [${names}]\nexpected exactly: [${want}]")
+  endif()
+  list(JOIN names " " text)
+  message(STATUS "exported: ${text}")
+endfunction()
+
+if(WINDOWS AND TYPE STREQUAL "SHARED_LIBRARY")
+  # A DLL lists what it imports and exports in its headers.
+  run(headers ${OBJDUMP} -p ${LIB})
+  string(REPLACE "\n" ";" lines "${headers}")
+  set(imports "")
+  set(exports "")
+  set(section "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^\tDLL Name: (.*)$")
+      list(APPEND imports "${CMAKE_MATCH_1}")
+      set(section imports)
+    elseif(line MATCHES "Ordinal/Name Pointer")
+      set(section exports)
+    elseif(section STREQUAL "exports" AND line MATCHES "^\t\\[ *[0-9]+\\] ([^ ]+)$")
+      list(APPEND exports "${CMAKE_MATCH_1}")
+    elseif(section STREQUAL "imports" AND line MATCHES "^\t[0-9a-f]+ +[0-9]+ +([^ ]+)$")
+      list(APPEND imports "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  foreach(dll IN LISTS imports)
+    if(dll MATCHES "libstdc\\+\\+|libgcc")
+      message(FATAL_ERROR "the DLL needs ${dll}")
+    endif()
+  endforeach()
+  check_needs_no_cxx_runtime("${imports}" "imports")
+  check_exports("${exports}")
+  return()
+endif()
+
+if(TYPE STREQUAL "SHARED_LIBRARY")
+  run(undefined ${NM} -D --undefined-only --format=posix ${LIB})
+  run(defined ${NM} -D --defined-only --format=posix ${LIB})
+  run(dynamic ${OBJDUMP} -p ${LIB})
+  string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dynamic}")
+  if(needed MATCHES "libstdc\\+\\+|libgcc_s")
+    message(FATAL_ERROR "the shared library needs the C++ runtime: ${needed}")
+  endif()
+  message(STATUS "${needed}")
+else()
+  run(undefined ${NM} --undefined-only --format=posix ${LIB})
+  set(defined "")
+endif()
+
+# posix format: "name type [value size]" a line; archive members add
+# "member.o:" lines, which have no type and are skipped.
+function(names_of text out_var)
+  string(REPLACE "\n" ";" lines "${text}")
+  set(names "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ]+) [A-Za-z]( |$)")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out_var} "${names}" PARENT_SCOPE)
+endfunction()
+
+names_of("${undefined}" undefined_names)
+check_needs_no_cxx_runtime("${undefined_names}" "undefined")
+if(TYPE STREQUAL "SHARED_LIBRARY")
+  names_of("${defined}" defined_names)
+  check_exports("${defined_names}")
+endif()
