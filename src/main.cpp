@@ -1,18 +1,13 @@
 // A fixed demonstration of the student-record deque: two passes of insertions
 // at alternating ends, listings, removals at both ends and the size after each
-// phase, then a pause for the user.
+// phase, then a pause for the user. The exit status is 0 unless the output
+// could not be written.
+#include "pausa.h"
 #include "student_deque.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#ifndef _WIN32
 #include <cerrno>
-#include <csignal>
-#include <termios.h>
-#include <unistd.h>
-#endif
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -48,88 +43,21 @@ void insere_passe(Deque *dq, const aluno a[4], aluno *al) {
     }
 }
 
-#ifdef _WIN32
-
-void pausa() {
-    std::fflush(stdout);
-    (void)std::system("pause");
-}
-
-#else
-
-// There is no "pause" command here, and handing that word to a shell would run
-// whatever program of that name the PATH finds first, so the wait is done in
-// process: one key on a terminal, or one byte (or end of input) otherwise.
-
-struct termios termios_salvo;
-volatile std::sig_atomic_t termios_alterado = 0;
-const int sinais_de_fim[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-struct sigaction acoes_salvas[sizeof sinais_de_fim / sizeof sinais_de_fim[0]];
-
-// Puts the terminal back as it was, then lets the signal end the process as it
-// would have without us.
-extern "C" void restaura_e_repete(int sinal) {
-    if (termios_alterado != 0) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &termios_salvo);
+// Standard output is a stream: a write can fail long after the call that
+// asked for it. Reports, once, an error of any write so far (a full disk, a
+// terminal gone); false if there was one.
+bool saida_escrita(bool *ja_relatado) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return true;
     }
-    std::signal(sinal, SIG_DFL);
-    std::raise(sinal);
-}
-
-void vigia_sinais() {
-    struct sigaction acao {};
-    acao.sa_handler = restaura_e_repete;
-    sigemptyset(&acao.sa_mask);
-    for (size_t i = 0; i < sizeof sinais_de_fim / sizeof sinais_de_fim[0]; i++) {
-        sigaction(sinais_de_fim[i], nullptr, &acoes_salvas[i]);
-        if (acoes_salvas[i].sa_handler != SIG_IGN) {
-            sigaction(sinais_de_fim[i], &acao, nullptr);
-        }
+    const int erro = errno != 0 ? errno : EIO;
+    if (!*ja_relatado) {
+        std::fprintf(stderr, "student_deque_demo: cannot write the output: %s\n", std::strerror(erro));
+        *ja_relatado = true;
     }
+    return false;
 }
-
-void esquece_sinais() {
-    for (size_t i = 0; i < sizeof sinais_de_fim / sizeof sinais_de_fim[0]; i++) {
-        sigaction(sinais_de_fim[i], &acoes_salvas[i], nullptr);
-    }
-}
-
-// Returns on one byte, at end of input, or on any error but an interruption.
-void le_um_byte() {
-    char c = 0;
-    while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
-    }
-}
-
-// A single keypress, neither echoed nor waiting for Enter.
-void espera_tecla() {
-    struct termios cru {};
-    if (tcgetattr(STDIN_FILENO, &termios_salvo) != 0) {
-        le_um_byte();
-        return;
-    }
-    cru = termios_salvo;
-    cru.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    cru.c_cc[VMIN] = 1;
-    cru.c_cc[VTIME] = 0;
-    vigia_sinais();
-    termios_alterado = 1;
-    tcsetattr(STDIN_FILENO, TCSANOW, &cru);
-    le_um_byte();
-    tcsetattr(STDIN_FILENO, TCSANOW, &termios_salvo);
-    termios_alterado = 0;
-    esquece_sinais();
-}
-
-void pausa() {
-    std::fputs("Press any key to continue . . . ", stdout);
-    std::fflush(stdout);
-    espera_tecla();
-    std::fputs("\n", stdout);
-    std::fflush(stdout);
-}
-
-#endif
 
 } // namespace
 
@@ -165,6 +93,12 @@ int main() {
     imprime_tamanho(dq);
 
     libera_Deque(dq);
+
+    // Output that was lost is reported before the wait, so the user sees it
+    // while the program still waits; the wait happens all the same.
+    bool relatado = false;
+    const bool escrita_antes = saida_escrita(&relatado);
     pausa();
-    return 0;
+    const bool escrita_depois = saida_escrita(&relatado);
+    return escrita_antes && escrita_depois ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 # Runs a program with standard input from the null device and compares its
-# whole standard output with a golden file, and its exit status with 0.
+# whole standard output with a golden file, and its exit status with 0; run
+# natively, it must also print nothing on standard error (an emulator such as
+# wine may speak there for itself).
 #
 #   cmake -DEXE=... -DGOLDEN=... [-DEMULATOR=...] [-DARGS=a|b] [-DWINDOWS=ON]
 #         -P check_output.cmake
@@ -7,11 +9,13 @@
 # With WINDOWS the line ends are turned from CRLF into LF, and the golden
 # file's last line, the pause prompt printed on other systems, gives way to
 # the command processor's own.
+cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" args "${ARGS}")
 execute_process(
   COMMAND ${EMULATOR} ${EXE} ${args}
   INPUT_FILE /dev/null
   OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
   RESULT_VARIABLE status
   TIMEOUT 120)
 file(READ "${GOLDEN}" expected)
@@ -36,4 +40,7 @@ if(NOT out STREQUAL expected)
 endif()
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "exit status was [${status}], not 0")
+endif()
+if(NOT EMULATOR AND NOT err STREQUAL "")
+  message(FATAL_ERROR "standard error was not empty: [${err}]")
 endif()

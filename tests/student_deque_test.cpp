@@ -250,15 +250,22 @@ TEST_F(DequeTest, ListingPrintsEachRecordAsFourLines) {
                               "-------------------------------\n");
 }
 
+// No byte of this record is NUL: not the name, not what follows it (the marks
+// are chosen so that none of their bytes is zero), so a listing that read the
+// name up to a NUL would run past its 30 characters.
 TEST_F(DequeTest, ListingStopsAtTheEndOfAnUnterminatedName) {
-    aluno al = make_aluno(5);
-    std::memset(al.nome, 'n', sizeof al.nome);
+    aluno al;
+    std::memset(&al, 'n', sizeof al);
+    al.matricula = 5;
+    al.n1 = 1.1F;
+    al.n2 = 1.1F;
+    al.n3 = 1.1F;
     ASSERT_EQ(insereFinal_Deque(dq, al), 1);
     EXPECT_EQ(listing_of(dq), "Matricula: 5\n"
                               "Nome: " +
                                   std::string(30, 'n') +
                                   "\n"
-                                  "Notas: 0.000000 0.000000 0.000000\n"
+                                  "Notas: 1.100000 1.100000 1.100000\n"
                                   "-------------------------------\n");
 }
 

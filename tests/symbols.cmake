@@ -5,6 +5,7 @@
 #
 #   cmake -DLIB=... -DTYPE=STATIC_LIBRARY|SHARED_LIBRARY -DNM=... -DOBJDUMP=...
 #         [-DWINDOWS=ON] -P symbols.cmake
+cmake_minimum_required(VERSION 3.25)
 set(operations
     cria_Deque libera_Deque tamanho_Deque Deque_vazia Deque_cheia insereFinal_Deque insereInicio_Deque
     removeInicio_Deque removeFinal_Deque consultaInicio_Deque consultaFinal_Deque imprime_Deque)
@@ -60,7 +61,7 @@ if(WINDOWS AND TYPE STREQUAL "SHARED_LIBRARY")
       set(section exports)
     elseif(section STREQUAL "exports" AND line MATCHES "^\t\\[ *[0-9]+\\] ([^ ]+)$")
       list(APPEND exports "${CMAKE_MATCH_1}")
-    elseif(section STREQUAL "imports" AND line MATCHES "^\t[0-9a-f]+ +[0-9]+ +([^ ]+)$")
+    elseif(section STREQUAL "imports" AND line MATCHES "^\t[0-9a-f]+\t *[0-9]+ +([^ ]+)")
       list(APPEND imports "${CMAKE_MATCH_1}")
     endif()
   endforeach()

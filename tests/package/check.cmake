@@ -6,6 +6,7 @@
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
 #         -DCPACK=... [-DEMULATOR=...] [-DWINDOWS=ON] [-DGENERATOR=...]
 #         [-DC_COMPILER=...] -P check.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
 function(run)
@@ -44,10 +45,10 @@ if(WINDOWS)
   file(GLOB zip ${WORK_DIR}/*.zip)
   file(MAKE_DIRECTORY ${WORK_DIR}/zip)
   run(${CMAKE_COMMAND} -E chdir ${WORK_DIR}/zip ${CMAKE_COMMAND} -E tar xf ${zip})
-  expect_files(${WORK_DIR}/zip bin/student_deque_demo.exe include/student_deque.h lib/libstudent_deque*.a
-               */LICENSE)
-  file(GLOB_RECURSE demo ${WORK_DIR}/zip/*/student_deque_demo.exe)
-  check_demo(${demo})
+  file(GLOB zip_root ${WORK_DIR}/zip/*)
+  expect_files(${zip_root} bin/student_deque_demo.exe include/student_deque.h lib/libstudent_deque*.a
+               share/doc/student_deque/LICENSE)
+  check_demo(${zip_root}/bin/student_deque_demo.exe)
   message(STATUS "zip: ${zip}")
   return()
 endif()

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Runs the demo with standard input or output that is not a terminal, one
+case of the table below at a time:
+
+    pause_no_terminal.py DEMO GOLDEN CASE
+
+The pause must end at the first byte of a pipe (and not before it), at once
+when standard input is closed or cannot be read, and the exit status must
+say whether the output could be written.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+PROMPT = b"Press any key to continue . . . "
+TIMEOUT = 20
+FULL_DISK_LINE = b"student_deque_demo: cannot write the output: No space left on device\n"
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def expect_waiting(proc, what):
+    time.sleep(0.5)
+    if proc.poll() is not None:
+        fail("the demo ended (status %r) %s" % (proc.returncode, what))
+
+
+def read_until_prompt(proc):
+    seen = b""
+    deadline = time.monotonic() + TIMEOUT
+    while not seen.endswith(PROMPT):
+        if time.monotonic() > deadline:
+            fail("no prompt: %r" % seen[-200:])
+        chunk = os.read(proc.stdout.fileno(), 4096)
+        if not chunk:
+            fail("output ended before the prompt: %r" % seen[-200:])
+        seen += chunk
+    return seen
+
+
+def finish(proc):
+    try:
+        out, err = proc.communicate(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        fail("the demo did not end")
+    return out or b"", err or b""
+
+
+def pipe_byte_after_delay(demo, golden):
+    """One byte after a delay ends the wait, with the pipe still open."""
+    proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE)
+    out = read_until_prompt(proc)
+    expect_waiting(proc, "before its byte came")
+    proc.stdin.write(b"k")
+    proc.stdin.flush()
+    try:
+        proc.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        fail("one byte did not end the wait")
+    rest, err = proc.stdout.read(), proc.stderr.read()
+    proc.stdin.close()
+    return proc.returncode, out + rest, err
+
+
+def closed_stdin(demo, golden):
+    proc = subprocess.Popen([demo], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            preexec_fn=lambda: os.close(0))
+    out, err = finish(proc)
+    return proc.returncode, out, err
+
+
+def directory_stdin(demo, golden):
+    with tempfile.TemporaryDirectory() as directory:
+        fd = os.open(directory, os.O_RDONLY)
+        proc = subprocess.Popen([demo], stdin=fd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        os.close(fd)
+        out, err = finish(proc)
+    return proc.returncode, out, err
+
+
+def full_disk(demo, golden):
+    """Output to a full disk: reported, then the pause, then status 1."""
+    with open("/dev/full", "wb") as full:
+        proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=full,
+                                stderr=subprocess.PIPE)
+    expect_waiting(proc, "without pausing")
+    proc.stdin.write(b"k")
+    proc.stdin.flush()
+    _, err = finish(proc)
+    if proc.returncode != 1:
+        fail("exit status %r, not 1" % proc.returncode)
+    if err != FULL_DISK_LINE:
+        fail("standard error was %r, not %r" % (err, FULL_DISK_LINE))
+    return None
+
+
+CASES = {
+    "pipe_byte_after_delay": pipe_byte_after_delay,
+    "closed_stdin": closed_stdin,
+    "directory_stdin": directory_stdin,
+    "full_disk": full_disk,
+}
+
+
+def main():
+    demo, golden, name = sys.argv[1:4]
+    if name not in CASES:
+        fail("unknown case %r; the cases are %s" % (name, ", ".join(CASES)))
+    result = CASES[name](demo, golden)
+    if result is not None:
+        status, out, err = result
+        with open(golden, "rb") as f:
+            expected = f.read()
+        if status != 0:
+            fail("exit status %r, not 0" % status)
+        if out != expected:
+            fail("the output differs from %s: %r" % (golden, out[-200:]))
+        if err != b"":
+            fail("standard error was %r, not empty" % err)
+    print("ok:", name)
+
+
+if __name__ == "__main__":
+    main()
