@@ -89,17 +89,13 @@ int Deque_cheia(const Deque *dq) {
     return 0;
 }
 
-// A new node holding a copy of al; null, with nothing allocated, when the
-// deque is at its limit or no memory is left.
-static Elem *cria_no(const Deque *dq, const aluno *al) {
+// A node for one more record, its fields not yet set; null, with nothing
+// allocated, when the deque is at its limit or no memory is left.
+static Elem *aloca_no(const Deque *dq) {
     if (dq->qtd == STUDENT_DEQUE_MAX_QTD) {
         return nullptr;
     }
-    Elem *no = static_cast<Elem *>(STUDENT_DEQUE_MALLOC(sizeof(Elem)));
-    if (no != nullptr) {
-        no->dados = *al;
-    }
-    return no;
+    return static_cast<Elem *>(STUDENT_DEQUE_MALLOC(sizeof(Elem)));
 }
 
 // The node is allocated before anything is linked, so on failure nothing is
@@ -108,10 +104,11 @@ int insereFinal_Deque(Deque *dq, aluno al) {
     if (dq == nullptr) {
         return 0;
     }
-    Elem *no = cria_no(dq, &al);
+    Elem *no = aloca_no(dq);
     if (no == nullptr) {
         return 0;
     }
+    no->dados = al;
     no->prox = nullptr;
     if (dq->final == nullptr) {
         no->ant = nullptr;
@@ -130,10 +127,11 @@ int insereInicio_Deque(Deque *dq, aluno al) {
     if (dq == nullptr) {
         return 0;
     }
-    Elem *no = cria_no(dq, &al);
+    Elem *no = aloca_no(dq);
     if (no == nullptr) {
         return 0;
     }
+    no->dados = al;
     no->prox = dq->inicio;
     no->ant = nullptr;
     if (dq->inicio == nullptr) {
