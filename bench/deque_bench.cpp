@@ -224,6 +224,7 @@ void ListingModule(benchmark::State &state) {
     ModuleDeque d;
     fill(d, static_cast<int>(state.range(0)));
     NullStdout sink;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable only drives the loop
     for (auto _ : state) {
         imprime_Deque(d.handle());
     }
@@ -235,6 +236,7 @@ void ListingStdList(benchmark::State &state) {
     List d;
     fill(d, static_cast<int>(state.range(0)));
     NullStdout sink;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the loop variable only drives the loop
     for (auto _ : state) {
         for (const aluno &al : d.items()) {
             std::printf("Matricula: %d\n", al.matricula);
@@ -249,6 +251,16 @@ void ListingStdList(benchmark::State &state) {
 
 template <class D> struct Impl { using type = D; };
 
+// RegisterBenchmark's own body, written out here: the analyser takes the
+// object that the registry keeps for a leak, and reports it inside
+// benchmark.h unless the allocation is on a line of ours.
+benchmark::internal::Benchmark *register_benchmark(const std::string &name,
+                                                   void (*fn)(benchmark::State &)) {
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the registry owns it
+    return benchmark::internal::RegisterBenchmarkInternal(
+        new benchmark::internal::FunctionBenchmark(name.c_str(), fn));
+}
+
 // Registers one benchmark as "operation/impl" for the three implementations
 // one after another, so that each sees the heap in much the same state.
 // `pick` maps an Impl tag to the benchmark function for that implementation.
@@ -256,8 +268,7 @@ template <class Pick>
 void add_all(const char *op, Pick pick,
              void (*configure)(benchmark::internal::Benchmark *) = nullptr) {
     const auto add = [&](const char *impl, void (*fn)(benchmark::State &)) {
-        benchmark::internal::Benchmark *b =
-            benchmark::RegisterBenchmark((std::string(op) + "/" + impl).c_str(), fn);
+        benchmark::internal::Benchmark *b = register_benchmark(std::string(op) + "/" + impl, fn);
         if (configure != nullptr) {
             configure(b);
         }
@@ -297,8 +308,8 @@ void register_all() {
     add_all(
         "memory", [](auto t) { return MemoryPerRecord<IMPL(t)>; },
         [](benchmark::internal::Benchmark *b) { b->Iterations(1)->Unit(benchmark::kMillisecond); });
-    benchmark::RegisterBenchmark("listing/module", ListingModule)->Arg(1000);
-    benchmark::RegisterBenchmark("listing/std::list", ListingStdList)->Arg(1000);
+    register_benchmark("listing/module", ListingModule)->Arg(1000);
+    register_benchmark("listing/std::list", ListingStdList)->Arg(1000);
 }
 
 } // namespace

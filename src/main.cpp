@@ -53,7 +53,8 @@ bool saida_escrita(bool *ja_relatado) {
     }
     const int erro = errno != 0 ? errno : EIO;
     if (!*ja_relatado) {
-        std::fprintf(stderr, "student_deque_demo: cannot write the output: %s\n", std::strerror(erro));
+        std::fprintf(stderr, "student_deque_demo: cannot write the output: %s\n",
+                     std::strerror(erro));
         *ja_relatado = true;
     }
     return false;
@@ -64,7 +65,11 @@ bool saida_escrita(bool *ja_relatado) {
 int main() {
     aluno a[4];
     aluno al;
+    // Every byte zero, padding and the rest of each name included; in IEEE 754
+    // (which the module requires) all-zero bits are the mark 0.
+    // cppcheck-suppress memsetClassFloat
     std::memset(a, 0, sizeof a);
+    // cppcheck-suppress memsetClassFloat
     std::memset(&al, 0, sizeof al);
     preenche(&a[0], 2, "Tolva", 9.5F, 7.8F, 8.5F);
     preenche(&a[1], 4, "Mirelon", 7.5F, 8.7F, 6.8F);

@@ -69,7 +69,8 @@ void ao_sinal_de_parada(int sinal) {
     sigemptyset(&so_este);
     sigaddset(&so_este, sinal);
     sigprocmask(SIG_UNBLOCK, &so_este, nullptr);
-    std::raise(sinal); // stops here until SIGCONT
+    std::raise(sinal); // stops here until SIGCONT, then returns
+    // cppcheck-suppress unreachableCode ; raise returns once the process continues
     sigprocmask(SIG_BLOCK, &so_este, nullptr);
     struct sigaction acao {};
     acao.sa_handler = ao_sinal_de_parada;

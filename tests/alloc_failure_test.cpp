@@ -72,7 +72,8 @@ TEST_P(EveryAllocationFails, DequeMatchesTheModelAndNothingLeaks) {
     EXPECT_EQ(fail, 9) << "the script makes eight allocations, so the ninth pass is clean";
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EveryAllocationFails, testing::Bool(),
-                         [](const auto &info) { return info.param ? "FromThenOn" : "Once"; });
+INSTANTIATE_TEST_SUITE_P(Modes, EveryAllocationFails, testing::Bool(), [](const auto &case_info) {
+    return case_info.param ? "FromThenOn" : "Once";
+});
 
 } // namespace

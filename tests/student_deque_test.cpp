@@ -67,7 +67,7 @@ TEST_P(NullHandle, GivesItsFallbackAndTouchesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOperations, NullHandle, testing::ValuesIn(null_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &case_info) { return std::string(case_info.param.name); });
 
 // ---------------------------------------------------------------------------
 // A live deque.
@@ -147,7 +147,7 @@ const SingleCase single_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ends, SingleRecord, testing::ValuesIn(single_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &case_info) { return std::string(case_info.param.name); });
 
 // Where records land: the listing walks the forward links, and draining from
 // the back walks the backward ones.
@@ -189,7 +189,7 @@ const OrderCase order_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Orders, InsertionOrder, testing::ValuesIn(order_cases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &case_info) { return std::string(case_info.param.name); });
 
 TEST_F(DequeTest, RemovalsFromMixedEndsGoDownToEmptyAndPast) {
     for (int id = 1; id <= 5; id++) {
@@ -317,6 +317,6 @@ TEST_P(FailedInsertion, LeavesSizeEndsAndListingAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEnds, FailedInsertion, testing::Bool(),
-                         [](const auto &info) { return info.param ? "Front" : "Back"; });
+                         [](const auto &case_info) { return case_info.param ? "Front" : "Back"; });
 
 } // namespace

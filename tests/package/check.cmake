@@ -4,8 +4,8 @@
 # the golden output, and the Windows .zip's demo runs to the golden output.
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
-#         -DCPACK=... [-DEMULATOR=...] [-DWINDOWS=ON] [-DGENERATOR=...]
-#         [-DC_COMPILER=...] -P check.cmake
+#         -DCPACK=... [-DEMULATOR=... -DWINDOWS=ON | -DDPKG_DEB=...]
+#         -DGENERATOR=... -DC_COMPILER=... -P check.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
@@ -58,7 +58,7 @@ file(GLOB tgz ${WORK_DIR}/*.tar.gz)
 file(GLOB deb ${WORK_DIR}/*.deb)
 file(MAKE_DIRECTORY ${WORK_DIR}/tgz ${WORK_DIR}/deb)
 run(${CMAKE_COMMAND} -E chdir ${WORK_DIR}/tgz ${CMAKE_COMMAND} -E tar xf ${tgz})
-run(dpkg-deb -x ${deb} ${WORK_DIR}/deb)
+run(${DPKG_DEB} -x ${deb} ${WORK_DIR}/deb)
 file(GLOB tgz_root ${WORK_DIR}/tgz/*)
 set(deb_root ${WORK_DIR}/deb/usr)
 

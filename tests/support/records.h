@@ -22,13 +22,17 @@ inline aluno make_aluno(int matricula, const char *nome = "", float n1 = 0, floa
     return al;
 }
 
+// Marks are compared as bits on purpose: a copy must keep every bit, and a
+// NaN must match itself.
+inline bool same_bits(const float &a, const float &b) {
+    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
+}
+
 // Every field, all 30 bytes of the name and the marks bit for bit; padding
 // is not part of the value.
 inline bool same_aluno(const aluno &a, const aluno &b) {
     return a.matricula == b.matricula && std::memcmp(a.nome, b.nome, sizeof a.nome) == 0 &&
-           std::memcmp(&a.n1, &b.n1, sizeof a.n1) == 0 &&
-           std::memcmp(&a.n2, &b.n2, sizeof a.n2) == 0 &&
-           std::memcmp(&a.n3, &b.n3, sizeof a.n3) == 0;
+           same_bits(a.n1, b.n1) && same_bits(a.n2, b.n2) && same_bits(a.n3, b.n3);
 }
 
 // Every byte, padding included: for a record that nothing may have written.
