@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Turns Google Benchmark JSON results into a table of ratios to std::list
-and std::deque, per operation (the median of the repetitions when there are
-any), with the memory per record and the fitted complexities.
+and std::deque, per operation, with the memory per record and the fitted
+complexities. Each time is the median of the repetitions when there are any,
+and, over several result files (separate runs), the median of those. With
+--chart it also writes the times as a data file for gnuplot: one line per
+operation, then the time of the module, std::list and std::deque in ns.
 
-    ratios.py RESULTS.json
+    ratios.py [--chart CHART.dat] RESULTS.json [RESULTS.json ...]
 """
 import json
+import statistics
 import sys
 
 IMPLS = ("module", "std::list", "std::deque")
@@ -18,11 +22,11 @@ def ns_per_operation(b):
     return b["cpu_time"]  # in ns: the benchmarks without items keep that unit
 
 
-def main():
-    data = json.load(open(sys.argv[1]))
-    runs = data["benchmarks"]
+def read(path, times, memory, complexity):
+    """Adds one result file's time per operation to times[op][impl] (a list
+    with one entry per file), and its memory and complexity figures."""
+    runs = json.load(open(path))["benchmarks"]
     has_median = any(b.get("aggregate_name") == "median" for b in runs)
-    times, memory, complexity = {}, {}, {}
     for b in runs:
         parts = b.get("run_name", b["name"]).split("/")
         op, impl = parts[0], parts[1] if len(parts) > 1 else ""
@@ -39,17 +43,33 @@ def main():
         arg = parts[2] if len(parts) > 2 else None
         if arg is not None and SIZED.get(op) != arg:
             continue
-        times.setdefault(op, {})[impl] = ns_per_operation(b)
+        times.setdefault(op, {}).setdefault(impl, []).append(ns_per_operation(b))
+
+
+def main():
+    args = sys.argv[1:]
+    chart_path = None
+    if args[:1] == ["--chart"]:
+        chart_path, args = args[1], args[2:]
+    samples, memory, complexity = {}, {}, {}
+    for path in args:
+        read(path, samples, memory, complexity)
+    times = {op: {impl: statistics.median(values) for impl, values in row.items()}
+             for op, row in samples.items()}
 
     print("| operation | module | std::list | std::deque | module / std::list | module / std::deque |")
     print("|---|---:|---:|---:|---:|---:|")
     order = ["insert_front", "insert_back", "remove_front", "remove_back", "pair_front_front",
              "pair_back_back", "pair_back_front", "pair_front_back", "demo_pattern", "query_ends",
              "size_and_predicates", "fill_and_release", "listing"]
-    for op, row in sorted(times.items(), key=lambda item: order.index(item[0])
-                          if item[0] in order else len(order)):
-        if "module" not in row or "std::list" not in row:
-            continue
+    rows = [(op, row) for op, row in sorted(times.items(), key=lambda item: order.index(item[0])
+                                            if item[0] in order else len(order))
+            if "module" in row and "std::list" in row]
+    if chart_path is not None:
+        with open(chart_path, "w") as chart:
+            for op, row in rows:
+                chart.write(op + "".join(" %.3f" % row[i] if i in row else " -" for i in IMPLS) + "\n")
+    for op, row in rows:
         m, l = row["module"], row["std::list"]
         d = row.get("std::deque")
         d_text = f"{d:.2f} ns" if d else "-"

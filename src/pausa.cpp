@@ -33,13 +33,20 @@ constexpr std::size_t n_sinais = sizeof sinais_de_fim / sizeof sinais_de_fim[0];
 struct sigaction acoes_de_fim[n_sinais]; // what each signal did before the wait
 struct sigaction acao_de_parada;         // what SIGTSTP did before the wait
 
-// Raw enough for one key: no echo, no line editing, one byte at a time. The
-// keys that send signals keep doing so.
+// The user's settings without echo or line editing (the keys that send
+// signals keep doing so); a read then returns after vmin bytes, or once
+// vtime tenths of a second pass with none.
+struct termios sem_eco(cc_t vmin, cc_t vtime) {
+    struct termios t = termios_salvo;
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    t.c_cc[VMIN] = vmin;
+    t.c_cc[VTIME] = vtime;
+    return t;
+}
+
+// Raw enough for one key: one byte at a time, waiting as long as it takes.
 void torna_cru() {
-    struct termios cru = termios_salvo;
-    cru.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    cru.c_cc[VMIN] = 1;
-    cru.c_cc[VTIME] = 0;
+    const struct termios cru = sem_eco(1, 0);
     tcsetattr(STDIN_FILENO, TCSANOW, &cru);
     terminal_cru = 1;
 }
@@ -122,10 +129,7 @@ void le_um_byte() {
 // A key may send several bytes (an arrow, a function key, Alt with a key, a
 // paste): whatever follows the first within a tenth of a second belongs to it.
 void descarta_resto_da_tecla() {
-    struct termios espera = termios_salvo;
-    espera.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    espera.c_cc[VMIN] = 0;
-    espera.c_cc[VTIME] = 1;
+    const struct termios espera = sem_eco(0, 1);
     tcsetattr(STDIN_FILENO, TCSANOW, &espera);
     char resto[64];
     ssize_t lidos = 0;

@@ -10,13 +10,7 @@ set(operations
     cria_Deque libera_Deque tamanho_Deque Deque_vazia Deque_cheia insereFinal_Deque insereInicio_Deque
     removeInicio_Deque removeFinal_Deque consultaInicio_Deque consultaFinal_Deque imprime_Deque)
 
-function(run out_var)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${err}")
-  endif()
-  set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_command.cmake)
 
 # Names the C++ runtime provides, with any leading underscores the platform
 # adds taken away first. A name versioned by the C library is its own, as is
@@ -48,7 +42,8 @@ endfunction()
 
 if(WINDOWS AND TYPE STREQUAL "SHARED_LIBRARY")
   # A DLL lists what it imports and exports in its headers.
-  run(headers ${OBJDUMP} -p ${LIB})
+  run(${OBJDUMP} -p ${LIB})
+  set(headers "${last_output}")
   string(REPLACE "\n" ";" lines "${headers}")
   set(imports "")
   set(exports "")
@@ -76,16 +71,27 @@ if(WINDOWS AND TYPE STREQUAL "SHARED_LIBRARY")
 endif()
 
 if(TYPE STREQUAL "SHARED_LIBRARY")
-  run(undefined ${NM} -D --undefined-only --format=posix ${LIB})
-  run(defined ${NM} -D --defined-only --format=posix ${LIB})
-  run(dynamic ${OBJDUMP} -p ${LIB})
+  run(${NM} -D --undefined-only --format=posix ${LIB})
+  set(undefined "${last_output}")
+  run(${NM} -D --defined-only --format=posix ${LIB})
+  set(defined "${last_output}")
+  run(${OBJDUMP} -p ${LIB})
+  set(dynamic "${last_output}")
   string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dynamic}")
   if(needed MATCHES "libstdc\\+\\+|libgcc_s")
     message(FATAL_ERROR "the shared library needs the C++ runtime: ${needed}")
   endif()
   message(STATUS "${needed}")
+  # Programs linked against this library record its soname: it changes only
+  # with an incompatible interface.
+  string(REGEX MATCH "SONAME +[^\n]+" soname "${dynamic}")
+  if(NOT soname MATCHES "SONAME +libstudent_deque\\.so\\.1$")
+    message(FATAL_ERROR "the shared library's soname is [${soname}], not libstudent_deque.so.1")
+  endif()
+  message(STATUS "${soname}")
 else()
-  run(undefined ${NM} --undefined-only --format=posix ${LIB})
+  run(${NM} --undefined-only --format=posix ${LIB})
+  set(undefined "${last_output}")
   set(defined "")
 endif()
 
