@@ -5,7 +5,7 @@
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
 #         -DCPACK=... [-DEMULATOR=... -DWINDOWS=ON | -DDPKG_DEB=...]
-#         -DGENERATOR=... -DC_COMPILER=... -P check.cmake
+#         -DGENERATOR=... -DC_COMPILER=... -DC_FLAGS=... -DLINK_FLAGS=... -P check.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
@@ -30,7 +30,8 @@ endfunction()
 function(check_consumer root name)
   set(build ${WORK_DIR}/consumer_${name})
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer/find_package_c -B ${build} -G ${GENERATOR}
-      -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_PREFIX_PATH=${root})
+      -DCMAKE_C_COMPILER=${C_COMPILER} "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}"
+      -DCMAKE_PREFIX_PATH=${root})
   run(${CMAKE_COMMAND} --build ${build})
   run(${build}/consumer)
 endfunction()
