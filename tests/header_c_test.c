@@ -6,6 +6,9 @@
 #include <stdio.h>
 #include <string.h>
 
+/* Every field zero, as a static object starts. */
+static const aluno empty;
+
 static int check(int ok, const char *what) {
     if (!ok) {
         fprintf(stderr, "failed: %s\n", what);
@@ -14,13 +17,11 @@ static int check(int ok, const char *what) {
 }
 
 int main(void) {
-    aluno al;
-    aluno got;
+    aluno al = empty;
+    aluno got = empty;
     int failures = 0;
     Deque *dq = cria_Deque();
 
-    memset(&al, 0, sizeof al);
-    memset(&got, 0, sizeof got);
     al.matricula = 12;
     strcpy(al.nome, "Cecilia");
     al.n1 = 8.5f;

@@ -2,14 +2,15 @@
 #include <student_deque.h>
 
 #include <stdio.h>
-#include <string.h>
+
+/* Every field zero, as a static object starts. */
+static const aluno empty;
 
 int main(void) {
     Deque *dq = cria_Deque();
-    aluno al;
-    aluno got;
+    aluno al = empty;
+    aluno got = empty;
     int ok;
-    memset(&al, 0, sizeof al);
     al.matricula = 7;
     ok = insereInicio_Deque(dq, al) == 1 && consultaFinal_Deque(dq, &got) == 1 &&
          got.matricula == 7 && removeFinal_Deque(dq) == 1 && Deque_vazia(dq) == 1;
