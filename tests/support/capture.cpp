@@ -5,6 +5,8 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <string>
+#include <windows.h>
 #define dup _dup
 #define dup2 _dup2
 #define fileno _fileno
@@ -15,6 +17,41 @@
 #endif
 
 namespace {
+
+#ifdef _WIN32
+
+// The C library's tmpfile makes its file in the root of the current drive,
+// where parallel test processes have been seen to fail to get one; the
+// system makes a unique file in the temporary directory instead.
+class ScratchFile {
+  public:
+    ScratchFile() {
+        char dir[MAX_PATH + 1];
+        char name[MAX_PATH + 1];
+        const DWORD length = GetTempPathA(static_cast<DWORD>(sizeof dir), dir);
+        if (length != 0 && length < sizeof dir && GetTempFileNameA(dir, "sdq", 0, name) != 0) {
+            path_ = name;
+            file_ = std::fopen(name, "w+b");
+        }
+    }
+    ~ScratchFile() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+        if (!path_.empty()) {
+            std::remove(path_.c_str());
+        }
+    }
+    ScratchFile(const ScratchFile &) = delete;
+    ScratchFile &operator=(const ScratchFile &) = delete;
+    std::FILE *get() const { return file_; }
+
+  private:
+    std::string path_;
+    std::FILE *file_ = nullptr;
+};
+
+#else
 
 // One scratch file for every capture, emptied each time: making a new one per
 // capture would dominate a long randomised run. It is closed at exit, so
@@ -34,6 +71,8 @@ class ScratchFile {
   private:
     std::FILE *file_;
 };
+
+#endif
 
 std::FILE *scratch_file() {
     static ScratchFile scratch;
