@@ -33,20 +33,21 @@ constexpr std::size_t n_sinais = sizeof sinais_de_fim / sizeof sinais_de_fim[0];
 struct sigaction acoes_de_fim[n_sinais]; // what each signal did before the wait
 struct sigaction acao_de_parada;         // what SIGTSTP did before the wait
 
+// The wait's VMIN and VTIME, so that a stop in the middle of it resumes the
+// same wait.
+volatile std::sig_atomic_t espera_vmin = 1;
+volatile std::sig_atomic_t espera_vtime = 0;
+
 // The user's settings without echo or line editing (the keys that send
 // signals keep doing so); a read then returns after vmin bytes, or once
 // vtime tenths of a second pass with none.
-struct termios sem_eco(cc_t vmin, cc_t vtime) {
-    struct termios t = termios_salvo;
-    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    t.c_cc[VMIN] = vmin;
-    t.c_cc[VTIME] = vtime;
-    return t;
-}
-
-// Raw enough for one key: one byte at a time, waiting as long as it takes.
-void torna_cru() {
-    const struct termios cru = sem_eco(1, 0);
+void torna_cru(cc_t vmin, cc_t vtime) {
+    espera_vmin = vmin;
+    espera_vtime = vtime;
+    struct termios cru = termios_salvo;
+    cru.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    cru.c_cc[VMIN] = vmin;
+    cru.c_cc[VTIME] = vtime;
     tcsetattr(STDIN_FILENO, TCSANOW, &cru);
     terminal_cru = 1;
 }
@@ -84,7 +85,7 @@ void ao_sinal_de_parada(int sinal) {
     sigemptyset(&acao.sa_mask);
     sigaction(sinal, &acao, nullptr);
     if (era_cru && tcgetattr(STDIN_FILENO, &termios_salvo) == 0) {
-        torna_cru();
+        torna_cru(static_cast<cc_t>(espera_vmin), static_cast<cc_t>(espera_vtime));
     }
 }
 
@@ -129,8 +130,7 @@ void le_um_byte() {
 // A key may send several bytes (an arrow, a function key, Alt with a key, a
 // paste): whatever follows the first within a tenth of a second belongs to it.
 void descarta_resto_da_tecla() {
-    const struct termios espera = sem_eco(0, 1);
-    tcsetattr(STDIN_FILENO, TCSANOW, &espera);
+    torna_cru(0, 1);
     char resto[64];
     ssize_t lidos = 0;
     while ((lidos = read(STDIN_FILENO, resto, sizeof resto)) > 0 || (lidos < 0 && errno == EINTR)) {
@@ -143,7 +143,7 @@ void espera_tecla() {
         return;
     }
     vigia_sinais();
-    torna_cru();
+    torna_cru(1, 0); // one byte, waiting as long as it takes
     le_um_byte();
     descarta_resto_da_tecla();
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &termios_salvo);

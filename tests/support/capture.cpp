@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #ifdef _WIN32
 #include <io.h>
-#include <string>
 #include <windows.h>
 #define dup _dup
 #define dup2 _dup2
@@ -18,22 +18,33 @@
 
 namespace {
 
+// Opens a new, empty scratch file, and names it in *path when it must be
+// removed by hand. On Windows the C library's tmpfile makes its file in the
+// root of the current drive, where parallel test processes have been seen to
+// fail to get one, so the system makes a unique one in the temporary
+// directory instead.
+std::FILE *open_scratch(std::string *path) {
 #ifdef _WIN32
+    char dir[MAX_PATH + 1];
+    char name[MAX_PATH + 1];
+    const DWORD length = GetTempPathA(static_cast<DWORD>(sizeof dir), dir);
+    if (length == 0 || length >= sizeof dir || GetTempFileNameA(dir, "sdq", 0, name) == 0) {
+        return nullptr;
+    }
+    *path = name;
+    return std::fopen(name, "w+b");
+#else
+    (void)path;
+    return std::tmpfile();
+#endif
+}
 
-// The C library's tmpfile makes its file in the root of the current drive,
-// where parallel test processes have been seen to fail to get one; the
-// system makes a unique file in the temporary directory instead.
+// One scratch file for every capture, emptied each time: making a new one per
+// capture would dominate a long randomised run. It is closed (and removed) at
+// exit, so that a leak checker finds nothing left behind.
 class ScratchFile {
   public:
-    ScratchFile() {
-        char dir[MAX_PATH + 1];
-        char name[MAX_PATH + 1];
-        const DWORD length = GetTempPathA(static_cast<DWORD>(sizeof dir), dir);
-        if (length != 0 && length < sizeof dir && GetTempFileNameA(dir, "sdq", 0, name) != 0) {
-            path_ = name;
-            file_ = std::fopen(name, "w+b");
-        }
-    }
+    ScratchFile() : file_(open_scratch(&path_)) {}
     ~ScratchFile() {
         if (file_ != nullptr) {
             std::fclose(file_);
@@ -47,32 +58,9 @@ class ScratchFile {
     std::FILE *get() const { return file_; }
 
   private:
-    std::string path_;
-    std::FILE *file_ = nullptr;
-};
-
-#else
-
-// One scratch file for every capture, emptied each time: making a new one per
-// capture would dominate a long randomised run. It is closed at exit, so
-// that a leak checker finds nothing left behind.
-class ScratchFile {
-  public:
-    ScratchFile() : file_(std::tmpfile()) {}
-    ~ScratchFile() {
-        if (file_ != nullptr) {
-            std::fclose(file_);
-        }
-    }
-    ScratchFile(const ScratchFile &) = delete;
-    ScratchFile &operator=(const ScratchFile &) = delete;
-    std::FILE *get() const { return file_; }
-
-  private:
+    std::string path_; // declared first: the constructor fills it before opening
     std::FILE *file_;
 };
-
-#endif
 
 std::FILE *scratch_file() {
     static ScratchFile scratch;
