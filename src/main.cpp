@@ -44,21 +44,40 @@ void insere_passe(Deque *dq, const aluno a[4], aluno *al) {
 }
 
 // Standard output is a stream: a write can fail long after the call that
-// asked for it. Reports, once, an error of any write so far (a full disk, a
-// terminal gone); false if there was one.
-bool saida_escrita(bool *ja_relatado) {
-    errno = 0;
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
-        return true;
+// asked for it, and every later write then fails too. The report names the
+// cause of the first failure and is made once.
+struct Saida {
+    int causa = 0; // errno of the first failed write, or 0
+    bool relatada = false;
+
+    void anota(int erro) {
+        if (causa == 0 && erro != 0) {
+            causa = erro;
+        }
     }
-    const int erro = errno != 0 ? errno : EIO;
-    if (!*ja_relatado) {
-        std::fprintf(stderr, "student_deque_demo: cannot write the output: %s\n",
-                     std::strerror(erro));
-        *ja_relatado = true;
+
+    // Flushes, and notes the cause if this or an earlier write failed; the
+    // error of an earlier write is still in errno, as nothing since failed.
+    void confere() {
+        if (std::ferror(stdout) != 0) {
+            anota(errno != 0 ? errno : EIO);
+        }
+        errno = 0;
+        if (std::fflush(stdout) != 0) {
+            anota(errno != 0 ? errno : EIO);
+        }
     }
-    return false;
-}
+
+    // Reports a failure not yet reported; true if all was written.
+    bool relata() {
+        if (causa != 0 && !relatada) {
+            std::fprintf(stderr, "student_deque_demo: cannot write the output: %s\n",
+                         std::strerror(causa));
+            relatada = true;
+        }
+        return causa == 0;
+    }
+};
 
 } // namespace
 
@@ -101,9 +120,10 @@ int main() {
 
     // Output that was lost is reported before the wait, so the user sees it
     // while the program still waits; the wait happens all the same.
-    bool relatado = false;
-    const bool escrita_antes = saida_escrita(&relatado);
-    pausa();
-    const bool escrita_depois = saida_escrita(&relatado);
-    return escrita_antes && escrita_depois ? 0 : 1;
+    Saida saida;
+    saida.confere();
+    saida.relata();
+    saida.anota(pausa());
+    saida.confere();
+    return saida.relata() ? 0 : 1;
 }

@@ -1,18 +1,32 @@
 #include "pausa.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Flushes standard output; 0, or the cause of the failure.
+int descarrega() {
+    errno = 0;
+    if (std::fflush(stdout) == 0) {
+        return 0;
+    }
+    return errno != 0 ? errno : EIO;
+}
+
+} // namespace
+
 #ifdef _WIN32
 
-void pausa() {
-    std::fflush(stdout);
+int pausa() {
+    const int erro = descarrega();
     (void)std::system("pause"); // its result is of no interest: the wait is over either way
+    return erro;
 }
 
 #else
 
-#include <cerrno>
 #include <csignal>
 #include <termios.h>
 #include <unistd.h>
@@ -33,6 +47,11 @@ constexpr std::size_t n_sinais = sizeof sinais_de_fim / sizeof sinais_de_fim[0];
 struct sigaction acoes_de_fim[n_sinais]; // what each signal did before the wait
 struct sigaction acao_de_parada;         // what SIGTSTP did before the wait
 
+// Every signal the wait handles. Each handler runs with all of them held
+// back, and so does every change of the terminal's mode, so that no handler
+// sees the settings or the raw-mode flag half changed.
+sigset_t vigiados;
+
 // The wait's VMIN and VTIME, so that a stop in the middle of it resumes the
 // same wait.
 volatile std::sig_atomic_t espera_vmin = 1;
@@ -42,25 +61,41 @@ volatile std::sig_atomic_t espera_vtime = 0;
 // signals keep doing so); a read then returns after vmin bytes, or once
 // vtime tenths of a second pass with none.
 void torna_cru(cc_t vmin, cc_t vtime) {
+    sigset_t antes;
+    sigprocmask(SIG_BLOCK, &vigiados, &antes);
     espera_vmin = vmin;
     espera_vtime = vtime;
     struct termios cru = termios_salvo;
     cru.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     cru.c_cc[VMIN] = vmin;
     cru.c_cc[VTIME] = vtime;
+    terminal_cru = 1; // set first: a restore of settings not yet changed is harmless
     tcsetattr(STDIN_FILENO, TCSANOW, &cru);
-    terminal_cru = 1;
+    sigprocmask(SIG_SETMASK, &antes, nullptr);
 }
 
+// Puts the user's settings back, discarding nothing: input that came after
+// the key belongs to whatever reads the terminal next.
 void restaura() {
+    sigset_t antes;
+    sigprocmask(SIG_BLOCK, &vigiados, &antes);
     if (terminal_cru != 0) {
         tcsetattr(STDIN_FILENO, TCSANOW, &termios_salvo);
         terminal_cru = 0;
     }
+    sigprocmask(SIG_SETMASK, &antes, nullptr);
+}
+
+// The handler for sinal, running with every watched signal held back.
+void instala(int sinal, void (*handler)(int)) {
+    struct sigaction acao {};
+    acao.sa_handler = handler;
+    acao.sa_mask = vigiados;
+    sigaction(sinal, &acao, nullptr);
 }
 
 // Puts the terminal back, then lets the signal end the process as it would
-// have without us.
+// have without us: it is delivered again as the handler returns.
 void ao_sinal_de_fim(int sinal) {
     restaura();
     std::signal(sinal, SIG_DFL);
@@ -80,11 +115,12 @@ void ao_sinal_de_parada(int sinal) {
     std::raise(sinal); // stops here until SIGCONT, then returns
     // cppcheck-suppress unreachableCode ; raise returns once the process continues
     sigprocmask(SIG_BLOCK, &so_este, nullptr);
-    struct sigaction acao {};
-    acao.sa_handler = ao_sinal_de_parada;
-    sigemptyset(&acao.sa_mask);
-    sigaction(sinal, &acao, nullptr);
-    if (era_cru && tcgetattr(STDIN_FILENO, &termios_salvo) == 0) {
+    instala(sinal, ao_sinal_de_parada);
+    struct termios agora {};
+    if (tcgetattr(STDIN_FILENO, &agora) == 0) {
+        termios_salvo = agora;
+    }
+    if (era_cru) {
         torna_cru(static_cast<cc_t>(espera_vmin), static_cast<cc_t>(espera_vtime));
     }
 }
@@ -93,20 +129,17 @@ void ao_sinal_de_parada(int sinal) {
 // parent chose to ignore stays ignored.
 void vigia(int sinal, void (*handler)(int), struct sigaction *antes) {
     sigaction(sinal, nullptr, antes);
-    if (antes->sa_handler == SIG_IGN) {
-        return;
+    if (antes->sa_handler != SIG_IGN) {
+        instala(sinal, handler);
     }
-    struct sigaction acao {};
-    acao.sa_handler = handler;
-    sigemptyset(&acao.sa_mask);
-    for (const int outro : sinais_de_fim) {
-        sigaddset(&acao.sa_mask, outro);
-    }
-    sigaddset(&acao.sa_mask, SIGTSTP);
-    sigaction(sinal, &acao, nullptr);
 }
 
 void vigia_sinais() {
+    sigemptyset(&vigiados);
+    for (const int sinal : sinais_de_fim) {
+        sigaddset(&vigiados, sinal);
+    }
+    sigaddset(&vigiados, SIGTSTP);
     for (std::size_t i = 0; i < n_sinais; i++) {
         vigia(sinais_de_fim[i], ao_sinal_de_fim, &acoes_de_fim[i]);
     }
@@ -146,19 +179,19 @@ void espera_tecla() {
     torna_cru(1, 0); // one byte, waiting as long as it takes
     le_um_byte();
     descarta_resto_da_tecla();
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &termios_salvo);
-    terminal_cru = 0;
+    restaura();
     esquece_sinais();
 }
 
 } // namespace
 
-void pausa() {
+int pausa() {
     std::fputs("Press any key to continue . . . ", stdout);
-    std::fflush(stdout);
+    const int erro = descarrega();
     espera_tecla();
     std::fputs("\n", stdout);
-    std::fflush(stdout);
+    const int erro_depois = descarrega();
+    return erro != 0 ? erro : erro_depois;
 }
 
 #endif

@@ -3,6 +3,7 @@
 case of the table below at a time:
 
     pause_no_terminal.py DEMO GOLDEN CASE
+    pause_no_terminal.py --list
 
 The pause must end at the first byte of a pipe (and not before it), at once
 when standard input is closed or cannot be read, and the exit status must
@@ -17,6 +18,7 @@ import time
 PROMPT = b"Press any key to continue . . . "
 TIMEOUT = 20
 FULL_DISK_LINE = b"student_deque_demo: cannot write the output: No space left on device\n"
+BROKEN_PIPE_LINE = b"student_deque_demo: cannot write the output: Broken pipe\n"
 
 
 def fail(message):
@@ -102,15 +104,36 @@ def full_disk(demo, golden):
     return None
 
 
+def reader_gone_after_prompt(demo, golden):
+    """The reader of the output goes away during the wait, with SIGPIPE
+    ignored: the newline after the key is lost, and the report names why."""
+    proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, restore_signals=False)
+    read_until_prompt(proc)
+    proc.stdout.close()
+    proc.stdin.write(b"k")
+    proc.stdin.flush()
+    _, err = finish(proc)
+    if proc.returncode != 1:
+        fail("exit status %r, not 1" % proc.returncode)
+    if err != BROKEN_PIPE_LINE:
+        fail("standard error was %r, not %r" % (err, BROKEN_PIPE_LINE))
+    return None
+
+
 CASES = {
     "pipe_byte_after_delay": pipe_byte_after_delay,
     "closed_stdin": closed_stdin,
     "directory_stdin": directory_stdin,
     "full_disk": full_disk,
+    "reader_gone_after_prompt": reader_gone_after_prompt,
 }
 
 
 def main():
+    if sys.argv[1:] == ["--list"]:
+        print(";".join(CASES))
+        return
     demo, golden, name = sys.argv[1:4]
     if name not in CASES:
         fail("unknown case %r; the cases are %s" % (name, ", ".join(CASES)))
