@@ -2,10 +2,10 @@
 // deque and to a std::deque model; any difference aborts.
 //
 // Each operation is one byte: the low nibble picks the operation (modulo
-// twelve) and the top bit refuses the allocation the operation makes. An
-// insertion takes one more byte, from which its record is made.
-#include "../tests/support/model.h"
-#include "../tests/support/records.h"
+// twelve, in the order of the model's table) and the top bit refuses the allocation the operation
+// makes. An insertion takes one more byte, from which its record is made.
+#include "support/model.h"
+#include "support/records.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,18 +37,18 @@ void check(const std::string &problem, std::size_t position) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     ModelChecker checker;
-    check(checker.apply(Op::cria, aluno{}, false), 0);
+    check(checker.create(false), 0);
     for (std::size_t i = 0; i < size; i++) {
-        const Op op = static_cast<Op>((data[i] & 0x0F) % op_count);
+        const ModelOperation &op = model_operations[(data[i] & 0x0F) % model_operations.size()];
         const bool fail = (data[i] & 0x80) != 0;
         aluno al{};
-        if ((op == Op::insereFinal || op == Op::insereInicio) && i + 1 < size) {
+        if (op.takes_record && i + 1 < size) {
             al = record_from(data[i + 1], i);
             i++;
         }
-        check(checker.apply(op, al, fail), i);
+        check(op.apply(checker, al, fail), i);
     }
-    check(checker.apply(Op::cria, aluno{}, false), size);
+    check(checker.create(false), size);
     check(checker.drain_alternately(), size);
     return 0;
 }

@@ -14,20 +14,18 @@
 namespace {
 
 struct Step {
-    Op op;
+    const char *op;
     int id; // the record inserted, for insertions
 };
 
 // Every allocating call and every removal at both ends, through the empty to
 // one and one to empty transitions.
 const std::vector<Step> script = {
-    {Op::cria, 0},         {Op::insereFinal, 1},  {Op::insereInicio, 0}, {Op::removeFinal, 0},
-    {Op::removeInicio, 0}, {Op::insereInicio, 2}, {Op::insereFinal, 3},  {Op::insereInicio, 4},
-    {Op::removeInicio, 0}, {Op::insereFinal, 5},  {Op::imprime, 0},      {Op::removeFinal, 0},
-    {Op::insereInicio, 6}, {Op::imprime, 0},      {Op::libera, 0},
+    {"cria", 0},         {"insereFinal", 1},  {"insereInicio", 0}, {"removeFinal", 0},
+    {"removeInicio", 0}, {"insereInicio", 2}, {"insereFinal", 3},  {"insereInicio", 4},
+    {"removeInicio", 0}, {"insereFinal", 5},  {"imprime", 0},      {"removeFinal", 0},
+    {"insereInicio", 6}, {"imprime", 0},      {"libera", 0},
 };
-
-bool allocates(Op op) { return op == Op::cria || op == Op::insereFinal || op == Op::insereInicio; }
 
 // Runs the script with allocation number `fail` (from 1) refused, and with
 // `and_after` every later one too. Returns the number of allocations tried.
@@ -40,14 +38,14 @@ long run_pass(long fail, bool and_after) {
         alloc_control::Scope armed(fail, and_after);
         for (size_t i = 0; i < script.size(); i++) {
             const Step &step = script[i];
+            const ModelOperation &op = model_operation(step.op);
             bool refused = false;
-            if (allocates(step.op)) {
+            if (op.allocates) {
                 allocation++;
                 refused = allocation == fail || (and_after && allocation > fail);
             }
-            const std::string problem =
-                checker.apply(step.op, make_aluno(step.id, "Pass"), refused);
-            EXPECT_EQ(problem, "") << "step " << i << " (" << op_name(step.op) << ")";
+            const std::string problem = op.apply(checker, make_aluno(step.id, "Pass"), refused);
+            EXPECT_EQ(problem, "") << "step " << i << " (" << step.op << ")";
         }
         tried = alloc_control::attempts();
     }

@@ -5,19 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr long operations = 1000000;
 constexpr long listing_every = 20000;
-
-// Weights per operation, in the order of Op: insertions and removals are
-// balanced so that the deque grows and shrinks through a few hundred records,
-// and a release that empties everything is rare.
-const int weights[op_count] = {2, 1, 40, 40, 10, 200, 200, 190, 190, 60, 60, 0};
 
 std::uint32_t seed_from_environment() {
     const char *text = std::getenv("MODEL_SEED");
@@ -41,27 +38,28 @@ TEST(ModelTest, MillionRandomOperationsAgreeWithStdDeque) {
     const std::uint32_t seed = seed_from_environment();
     SCOPED_TRACE("MODEL_SEED=" + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::discrete_distribution<int> pick(std::begin(weights), std::end(weights));
+    std::vector<int> weights(model_operations.size());
+    std::transform(model_operations.begin(), model_operations.end(), weights.begin(),
+                   [](const ModelOperation &op) { return op.weight; });
+    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     ModelChecker checker;
-    ASSERT_EQ(checker.apply(Op::cria, aluno{}, false), "");
+    ASSERT_EQ(checker.create(false), "");
     long largest = 0;
 
     for (long step = 1; step <= operations; step++) {
-        const Op op = static_cast<Op>(pick(rng));
+        const ModelOperation &op = model_operations[pick(rng)];
         const bool fail = rng() % 64 == 0;
-        const std::string problem = checker.apply(op, random_record(rng), fail);
-        ASSERT_EQ(problem, "") << "at operation " << step << " (" << op_name(op) << ")";
+        const std::string problem = op.apply(checker, random_record(rng), fail);
+        ASSERT_EQ(problem, "") << "at operation " << step << " (" << op.name << ")";
         if (step % listing_every == 0) {
-            ASSERT_EQ(checker.apply(Op::imprime, aluno{}, false), "") << "listing at " << step;
+            ASSERT_EQ(checker.check_listing(), "") << "listing at " << step;
         }
         largest = std::max<long>(largest, checker.size());
     }
     EXPECT_GT(largest, 50) << "the run never grew the deque";
-    ASSERT_EQ(checker.apply(Op::cria, aluno{}, false), "");
+    ASSERT_EQ(checker.create(false), "");
     for (int i = 0; i < 500; i++) {
-        ASSERT_EQ(checker.apply(i % 3 == 0 ? Op::insereInicio : Op::insereFinal, random_record(rng),
-                                false),
-                  "");
+        ASSERT_EQ(checker.insert(i % 3 == 0, random_record(rng), false), "");
     }
     EXPECT_EQ(checker.drain_alternately(), "");
 }

@@ -12,7 +12,7 @@
 #
 #   cmake -DCASE=... -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
 #         -DC_COMPILER=... -DCXX_COMPILER=... -DC_FLAGS=... -DCXX_FLAGS=...
-#         -DLINK_FLAGS=... [-DGOLDEN=...] -P run.cmake
+#         -DLINK_FLAGS=... [-DPKG_CONFIG=...] [-DGOLDEN=...] -P run.cmake
 cmake_minimum_required(VERSION 3.25)
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -44,7 +44,7 @@ elseif(CASE STREQUAL "pkgconfig")
   list(GET pc_files 0 pc_file)
   get_filename_component(pc_dir ${pc_file} DIRECTORY)
   set(ENV{PKG_CONFIG_PATH} ${pc_dir})
-  run(pkg-config --cflags --libs student_deque)
+  run(${PKG_CONFIG} --cflags --libs student_deque)
   string(STRIP "${last_output}" pc_flags)
   if(pc_flags MATCHES "stdc\\+\\+")
     message(FATAL_ERROR "pkg-config asks for the C++ runtime: ${pc_flags}")

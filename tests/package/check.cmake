@@ -4,7 +4,7 @@
 # the golden output, and the Windows .zip's demo runs to the golden output.
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
-#         -DCPACK=... [-DEMULATOR=... -DWINDOWS=ON | -DDPKG_DEB=...]
+#         -DCPACK=... -DWITH_DEMO=ON|OFF [-DEMULATOR=... -DWINDOWS=ON | -DDPKG_DEB=...]
 #         -DGENERATOR=... -DC_COMPILER=... -DC_FLAGS=... -DLINK_FLAGS=... -P check.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -22,6 +22,9 @@ function(expect_files root)
 endfunction()
 
 function(check_demo exe)
+  if(NOT WITH_DEMO)
+    return()
+  endif()
   run(${CMAKE_COMMAND} -DEXE=${exe} -DGOLDEN=${GOLDEN} -DEMULATOR=${EMULATOR} -DWINDOWS=${WINDOWS} -P
       ${SOURCE_DIR}/tests/check_output.cmake)
 endfunction()
@@ -42,8 +45,7 @@ if(WINDOWS)
   file(MAKE_DIRECTORY ${WORK_DIR}/zip)
   run(${CMAKE_COMMAND} -E chdir ${WORK_DIR}/zip ${CMAKE_COMMAND} -E tar xf ${zip})
   file(GLOB zip_root ${WORK_DIR}/zip/*)
-  expect_files(${zip_root} bin/student_deque_demo.exe include/student_deque.h lib/libstudent_deque*.a
-               share/doc/student_deque/LICENSE)
+  expect_files(${zip_root} include/student_deque.h lib/libstudent_deque*.a share/doc/student_deque/LICENSE)
   check_demo(${zip_root}/bin/student_deque_demo.exe)
   message(STATUS "zip: ${zip}")
   return()
@@ -58,7 +60,7 @@ run(${DPKG_DEB} -x ${deb} ${WORK_DIR}/deb)
 file(GLOB tgz_root ${WORK_DIR}/tgz/*)
 set(deb_root ${WORK_DIR}/deb/usr)
 
-set(contents bin/student_deque_demo include/student_deque.h lib*/libstudent_deque.*
+set(contents include/student_deque.h lib*/libstudent_deque.*
              lib*/cmake/student_deque/student_deque-config.cmake lib*/pkgconfig/student_deque.pc
              share/doc/student_deque/LICENSE)
 foreach(kind tgz deb)

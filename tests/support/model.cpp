@@ -8,13 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 
 namespace {
-
-const char *const names[op_count] = {
-    "cria",         "libera",       "tamanho",     "vazia",          "cheia",         "insereFinal",
-    "insereInicio", "removeInicio", "removeFinal", "consultaInicio", "consultaFinal", "imprime",
-};
 
 std::string mismatch(const char *what, long got, long want) {
     return std::string(what) + ": got " + std::to_string(got) + ", want " + std::to_string(want);
@@ -50,40 +46,49 @@ std::string expected_listing(const std::deque<aluno> &model) {
 
 } // namespace
 
-const char *op_name(Op op) { return names[static_cast<int>(op)]; }
+const std::array<ModelOperation, 12> model_operations = {{
+    {"cria", 2, false, true, [](ModelChecker &c, const aluno &, bool f) { return c.create(f); }},
+    {"libera", 1, false, false, [](ModelChecker &c, const aluno &, bool) { return c.release(); }},
+    {"tamanho", 40, false, false,
+     [](ModelChecker &c, const aluno &, bool) { return c.check_state(); }},
+    {"vazia", 40, false, false,
+     [](ModelChecker &c, const aluno &, bool) { return c.check_state(); }},
+    {"cheia", 10, false, false,
+     [](ModelChecker &c, const aluno &, bool) { return c.check_state(); }},
+    {"insereFinal", 200, true, true,
+     [](ModelChecker &c, const aluno &al, bool f) { return c.insert(false, al, f); }},
+    {"insereInicio", 200, true, true,
+     [](ModelChecker &c, const aluno &al, bool f) { return c.insert(true, al, f); }},
+    {"removeInicio", 190, false, false,
+     [](ModelChecker &c, const aluno &, bool) { return c.remove(true); }},
+    {"removeFinal", 190, false, false,
+     [](ModelChecker &c, const aluno &, bool) { return c.remove(false); }},
+    {"consultaInicio", 60, false, false,
+     [](ModelChecker &c, const aluno &, bool) { return c.query(true); }},
+    {"consultaFinal", 60, false, false,
+     [](ModelChecker &c, const aluno &, bool) { return c.query(false); }},
+    {"imprime", 0, false, false,
+     [](ModelChecker &c, const aluno &, bool) { return c.check_listing(); }},
+}};
+
+const ModelOperation &model_operation(const std::string &name) {
+    for (const ModelOperation &op : model_operations) {
+        if (name == op.name) {
+            return op;
+        }
+    }
+    throw std::invalid_argument("no operation " + name);
+}
 
 ModelChecker::~ModelChecker() { libera_Deque(dq_); }
 
-std::string ModelChecker::apply(Op op, const aluno &al, bool fail_allocation) {
-    switch (op) {
-    case Op::cria:
-        return create(fail_allocation);
-    case Op::libera:
-        libera_Deque(dq_);
-        dq_ = nullptr;
-        model_.clear();
-        return check_state();
-    case Op::insereFinal:
-    case Op::insereInicio:
-        return insert(op == Op::insereInicio, al, fail_allocation);
-    case Op::removeInicio:
-    case Op::removeFinal:
-        return remove(op == Op::removeInicio);
-    case Op::consultaInicio:
-    case Op::consultaFinal:
-        return query(op == Op::consultaInicio);
-    case Op::imprime:
-        return check_listing();
-    case Op::tamanho:
-    case Op::vazia:
-    case Op::cheia:
-        break;
-    }
+std::string ModelChecker::release() {
+    libera_Deque(dq_);
+    dq_ = nullptr;
+    model_.clear();
     return check_state();
 }
 
-// A new deque when none is held; otherwise a second, independent one that
-// must start empty and leave the first as it was.
 std::string ModelChecker::create(bool fail_allocation) {
     Deque *made = with_failure(arms_failures_ && fail_allocation, [] { return cria_Deque(); });
     if (fail_allocation && made != nullptr) {

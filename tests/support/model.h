@@ -6,31 +6,13 @@
 
 #include "student_deque.h"
 
-#include <cstdint>
+#include <array>
 #include <deque>
 #include <string>
 
-enum class Op : std::uint8_t {
-    cria, // with a deque already held: a second one, which must start empty
-    libera,
-    tamanho,
-    vazia,
-    cheia,
-    insereFinal,
-    insereInicio,
-    removeInicio,
-    removeFinal,
-    consultaInicio,
-    consultaFinal,
-    imprime,
-};
-constexpr int op_count = 12;
-
-const char *op_name(Op op);
-
 class ModelChecker {
   public:
-    // Starts with no deque: apply Op::cria first. With arms_failures the
+    // Starts with no deque: create one first. With arms_failures the
     // checker itself makes the allocations it is told to fail fail; without,
     // the caller has armed the allocator and only says which calls will fail.
     explicit ModelChecker(bool arms_failures = true) : arms_failures_(arms_failures) {}
@@ -38,10 +20,20 @@ class ModelChecker {
     ModelChecker(const ModelChecker &) = delete;
     ModelChecker &operator=(const ModelChecker &) = delete;
 
-    // Applies op with al as the record to insert; with fail_allocation the
-    // allocation the call makes is refused. Returns "" when the deque
-    // and the model agree afterwards, else what differs.
-    std::string apply(Op op, const aluno &al, bool fail_allocation);
+    // Each call applies one operation to the deque and to the model, with
+    // the allocation it makes refused when fail_allocation is set, and
+    // returns "" when the two agree afterwards, else what differs.
+
+    // A new deque when none is held; otherwise a second, independent one
+    // that must start empty and leave the first as it was.
+    std::string create(bool fail_allocation);
+    std::string release();
+    std::string insert(bool front, const aluno &al, bool fail_allocation);
+    std::string remove(bool front);
+    std::string query(bool front) const;
+    // The size, both predicates and both ends.
+    std::string check_state() const;
+    std::string check_listing() const;
 
     // Empties the deque, alternating ends, comparing each record on the way.
     std::string drain_alternately();
@@ -49,16 +41,25 @@ class ModelChecker {
     int size() const { return static_cast<int>(model_.size()); }
 
   private:
-    std::string check_state() const;
-    std::string check_listing() const;
-    std::string insert(bool front, const aluno &al, bool fail_allocation);
-    std::string query(bool front) const;
-    std::string remove(bool front);
-    std::string create(bool fail_allocation);
-
     bool arms_failures_;
     Deque *dq_ = nullptr;
     std::deque<aluno> model_; // always empty while dq_ is null
 };
+
+// The twelve operations as a random run drives the checker: the name, how
+// often a run picks it, whether it takes a record and whether it allocates,
+// and how it is applied and checked. Insertions and removals are weighted alike so that the deque
+// grows and shrinks through a few hundred records; a release that empties everything is rare.
+struct ModelOperation {
+    const char *name;
+    int weight;
+    bool takes_record;
+    bool allocates;
+    std::string (*apply)(ModelChecker &checker, const aluno &al, bool fail_allocation);
+};
+extern const std::array<ModelOperation, 12> model_operations;
+
+// The table's entry for the operation of that name.
+const ModelOperation &model_operation(const std::string &name);
 
 #endif

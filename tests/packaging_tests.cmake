@@ -1,0 +1,55 @@
+# The install tree, the release packages and other projects that use the
+# module: through the installed CMake package, pkg-config and the sources.
+
+if(TARGET student_deque_demo)
+  set(with_demo ON)
+else()
+  set(with_demo OFF)
+endif()
+set(tool_flags
+    "-DGENERATOR=${CMAKE_GENERATOR}" -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
+    "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
+
+# The release packages, unpacked and used.
+set(package_check
+    -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packages
+    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DGOLDEN=${golden}/demo.txt -DCPACK=${CMAKE_CPACK_COMMAND}
+    -DWITH_DEMO=${with_demo} ${tool_flags})
+if(WIN32)
+  list(APPEND package_check -DWINDOWS=ON -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR})
+else()
+  find_program(DPKG_DEB dpkg-deb)
+  list(APPEND package_check -DDPKG_DEB=${DPKG_DEB})
+endif()
+if(WIN32 OR DPKG_DEB)
+  add_test(NAME packages COMMAND ${CMAKE_COMMAND} ${package_check} -P
+                                 ${CMAKE_CURRENT_SOURCE_DIR}/package/check.cmake)
+  set_tests_properties(packages PROPERTIES LABELS packaging)
+else()
+  left_out(dpkg-deb packages)
+endif()
+
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
+set(consumers find_package find_package_c subdirectory subdirectory_c subproject_clean)
+if(with_demo)
+  list(APPEND consumers moved_install)
+endif()
+if(student_deque_type STREQUAL "STATIC_LIBRARY")
+  list(APPEND consumers shared_library)
+endif()
+find_program(PKG_CONFIG_EXECUTABLE pkg-config)
+if(PKG_CONFIG_EXECUTABLE)
+  list(APPEND consumers pkgconfig)
+else()
+  left_out(pkg-config consumer_pkgconfig)
+endif()
+foreach(case IN LISTS consumers)
+  add_test(NAME consumer_${case}
+           COMMAND ${CMAKE_COMMAND} -DCASE=${case} -DBUILD_DIR=${PROJECT_BINARY_DIR}
+                   -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consumers/${case}
+                   ${tool_flags} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DGOLDEN=${golden}/demo.txt
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run.cmake)
+  set_tests_properties(consumer_${case} PROPERTIES LABELS packaging)
+endforeach()
