@@ -1,41 +1,85 @@
-# Installs the header, the library (static or shared), the demo and the
-# licence, and exports a CMake package and a pkg-config file so that other
-# projects can use the module.
+# Installs the module, the demo and their documents, and exports a CMake
+# package and a pkg-config file so that other projects can use the module.
+#
+# What is installed falls in four parts, the split of Debian's libraries:
+#   runtime       the shared library alone (the DLL on Windows)
+#   development   the header, the static archive or the shared library's
+#                 link, the CMake package, the pkg-config file, man page 3
+#   demo          the demonstration program and man page 1
+#   docs          the licence and the changelog
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+include(${CMAKE_CURRENT_LIST_DIR}/operations.cmake)
 
 target_include_directories(student_deque INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
 install(
   TARGETS student_deque
   EXPORT student_deque_targets
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+
+# Manual pages, compressed as man reads them on the systems that have gzip,
+# the way their distributions ship them; man 3 and any operation's name
+# opens the library's page, through a link named after the operation.
+set(man_build_dir ${PROJECT_BINARY_DIR}/man)
+file(MAKE_DIRECTORY ${man_build_dir}/links)
+if(NOT WIN32)
+  find_program(STUDENT_DEQUE_GZIP gzip)
+endif()
+foreach(page student_deque.3 student_deque_demo.1)
+  set(source ${PROJECT_SOURCE_DIR}/man/${page})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  if(STUDENT_DEQUE_GZIP)
+    execute_process(COMMAND ${STUDENT_DEQUE_GZIP} -9nc INPUT_FILE ${source} OUTPUT_FILE ${man_build_dir}/${page}.gz
+                            COMMAND_ERROR_IS_FATAL ANY)
+    set(man_${page} ${man_build_dir}/${page}.gz)
+  else()
+    set(man_${page} ${source})
+  endif()
+endforeach()
+install(FILES ${man_student_deque.3} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT development)
+if(NOT WIN32)
+  get_filename_component(page_name ${man_student_deque.3} NAME)
+  string(REPLACE "student_deque.3" "" suffix ${page_name})
+  set(links "")
+  foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
+    file(CREATE_LINK ${page_name} ${man_build_dir}/links/${operation}.3${suffix} SYMBOLIC)
+    list(APPEND links ${man_build_dir}/links/${operation}.3${suffix})
+  endforeach()
+  install(FILES ${links} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT development)
+endif()
+
 if(TARGET student_deque_demo)
-  # The demo finds a shared library through a path relative to itself, so an
-  # install tree still works after it is moved.
-  if(NOT WIN32 AND NOT APPLE)
+  # A demo linked to the shared library finds it through a path relative to
+  # itself, so an install tree still works after it is moved; linked to the
+  # static archive it needs none.
+  if(student_deque_type STREQUAL "SHARED_LIBRARY" AND NOT WIN32 AND NOT APPLE)
     file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
     set_target_properties(student_deque_demo PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
   endif()
-  install(TARGETS student_deque_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS student_deque_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
+  install(FILES ${man_student_deque_demo.1} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT docs)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/student_deque)
 install(
   EXPORT student_deque_targets
   NAMESPACE student_deque::
   FILE student_deque-targets.cmake
-  DESTINATION ${package_dir})
+  DESTINATION ${package_dir}
+  COMPONENT development)
 configure_package_config_file(cmake/student_deque-config.cmake.in
                               ${CMAKE_CURRENT_BINARY_DIR}/student_deque-config.cmake INSTALL_DESTINATION ${package_dir})
 write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/student_deque-config-version.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/student_deque-config.cmake
-              ${CMAKE_CURRENT_BINARY_DIR}/student_deque-config-version.cmake DESTINATION ${package_dir})
+              ${CMAKE_CURRENT_BINARY_DIR}/student_deque-config-version.cmake DESTINATION ${package_dir}
+        COMPONENT development)
 
 # The library needs only the C library, so the link flags name nothing else.
 # A user of the Windows DLL declares the operations as imported.
@@ -48,4 +92,5 @@ endif()
 file(RELATIVE_PATH PC_PREFIX_FROM_PCFILEDIR "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 string(REGEX REPLACE "/$" "" PC_PREFIX_FROM_PCFILEDIR "${PC_PREFIX_FROM_PCFILEDIR}")
 configure_file(cmake/student_deque.pc.in ${CMAKE_CURRENT_BINARY_DIR}/student_deque.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/student_deque.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/student_deque.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT development)

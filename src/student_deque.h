@@ -9,6 +9,12 @@
 #ifndef STUDENT_DEQUE_H
 #define STUDENT_DEQUE_H
 
+/* The version of this interface and its library. A new major version may
+ * break programs built against an older one; minor and patch ones do not. */
+#define STUDENT_DEQUE_VERSION_MAJOR 1
+#define STUDENT_DEQUE_VERSION_MINOR 0
+#define STUDENT_DEQUE_VERSION_PATCH 0
+
 /* Marks the operations a shared build exports. A shared build defines it (to
  * the platform's export attribute, and for its users on Windows to the import
  * one); a static build or a plain copy of these files leaves it empty. */

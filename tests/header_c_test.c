@@ -6,6 +6,12 @@
 #include <stdio.h>
 #include <string.h>
 
+/* The version is made of plain integers, usable by the preprocessor. */
+#if STUDENT_DEQUE_VERSION_MAJOR < 1 || STUDENT_DEQUE_VERSION_MINOR < 0 ||                          \
+    STUDENT_DEQUE_VERSION_PATCH < 0
+#error "the header's version is not made of plain integers"
+#endif
+
 /* Every field zero, as a static object starts. */
 static const aluno empty;
 
@@ -26,6 +32,10 @@ int main(void) {
     strcpy(al.nome, "Cecilia");
     al.n1 = 8.5f;
 
+    char version[32];
+    snprintf(version, sizeof version, "%d.%d.%d", STUDENT_DEQUE_VERSION_MAJOR,
+             STUDENT_DEQUE_VERSION_MINOR, STUDENT_DEQUE_VERSION_PATCH);
+    failures += check(strcmp(version, EXPECTED_VERSION) == 0, "the project's version");
     failures += check(sizeof(aluno) == 48 && offsetof(aluno, n1) == 36, "record layout");
     failures += check(dq != NULL, "cria_Deque");
     failures += check(Deque_vazia(dq) == 1 && Deque_cheia(dq) == 0, "new deque is empty");

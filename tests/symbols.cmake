@@ -6,9 +6,8 @@
 #   cmake -DLIB=... -DTYPE=STATIC_LIBRARY|SHARED_LIBRARY -DNM=... -DOBJDUMP=...
 #         [-DWINDOWS=ON] -P symbols.cmake
 cmake_minimum_required(VERSION 3.25)
-set(operations
-    cria_Deque libera_Deque tamanho_Deque Deque_vazia Deque_cheia insereFinal_Deque insereInicio_Deque
-    removeInicio_Deque removeFinal_Deque consultaInicio_Deque consultaFinal_Deque imprime_Deque)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/operations.cmake)
+set(operations ${STUDENT_DEQUE_OPERATIONS})
 
 include(${CMAKE_CURRENT_LIST_DIR}/run_command.cmake)
 
