@@ -88,20 +88,25 @@ def directory_stdin(demo, golden):
     return proc.returncode, out, err
 
 
+def key_then_lost_output(proc, report):
+    """Ends the wait with a byte; the demo must then fail with status 1 and
+    the one line of report on standard error."""
+    proc.stdin.write(b"k")
+    proc.stdin.flush()
+    _, err = finish(proc)
+    if proc.returncode != 1:
+        fail("exit status %r, not 1" % proc.returncode)
+    if err != report:
+        fail("standard error was %r, not %r" % (err, report))
+
+
 def full_disk(demo, golden):
     """Output to a full disk: reported, then the pause, then status 1."""
     with open("/dev/full", "wb") as full:
         proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=full,
                                 stderr=subprocess.PIPE)
     expect_waiting(proc, "without pausing")
-    proc.stdin.write(b"k")
-    proc.stdin.flush()
-    _, err = finish(proc)
-    if proc.returncode != 1:
-        fail("exit status %r, not 1" % proc.returncode)
-    if err != FULL_DISK_LINE:
-        fail("standard error was %r, not %r" % (err, FULL_DISK_LINE))
-    return None
+    return key_then_lost_output(proc, FULL_DISK_LINE)
 
 
 def reader_gone_after_prompt(demo, golden):
@@ -111,14 +116,7 @@ def reader_gone_after_prompt(demo, golden):
                             stderr=subprocess.PIPE, restore_signals=False)
     read_until_prompt(proc)
     proc.stdout.close()
-    proc.stdin.write(b"k")
-    proc.stdin.flush()
-    _, err = finish(proc)
-    if proc.returncode != 1:
-        fail("exit status %r, not 1" % proc.returncode)
-    if err != BROKEN_PIPE_LINE:
-        fail("standard error was %r, not %r" % (err, BROKEN_PIPE_LINE))
-    return None
+    return key_then_lost_output(proc, BROKEN_PIPE_LINE)
 
 
 CASES = {
