@@ -22,6 +22,11 @@ static int check(int ok, const char *what) {
     return ok ? 0 : 1;
 }
 
+/* The build passes the project's version, which must be the header's. */
+static int is_project_version(int major, int minor, int patch) {
+    return major == EXPECTED_MAJOR && minor == EXPECTED_MINOR && patch == EXPECTED_PATCH;
+}
+
 int main(void) {
     aluno al = empty;
     aluno got = empty;
@@ -32,10 +37,9 @@ int main(void) {
     strcpy(al.nome, "Cecilia");
     al.n1 = 8.5f;
 
-    char version[32];
-    snprintf(version, sizeof version, "%d.%d.%d", STUDENT_DEQUE_VERSION_MAJOR,
-             STUDENT_DEQUE_VERSION_MINOR, STUDENT_DEQUE_VERSION_PATCH);
-    failures += check(strcmp(version, EXPECTED_VERSION) == 0, "the project's version");
+    failures += check(is_project_version(STUDENT_DEQUE_VERSION_MAJOR, STUDENT_DEQUE_VERSION_MINOR,
+                                         STUDENT_DEQUE_VERSION_PATCH),
+                      "the project's version");
     failures += check(sizeof(aluno) == 48 && offsetof(aluno, n1) == 36, "record layout");
     failures += check(dq != NULL, "cria_Deque");
     failures += check(Deque_vazia(dq) == 1 && Deque_cheia(dq) == 0, "new deque is empty");
