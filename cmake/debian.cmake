@@ -68,16 +68,6 @@ student_deque_debian_changelog(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${debian_dir}/
     "${CPACK_PACKAGE_CONTACT}")
 execute_process(COMMAND ${STUDENT_DEQUE_GZIP} -9nc INPUT_FILE ${debian_dir}/changelog OUTPUT_FILE
                         ${debian_dir}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
-foreach(part runtime development demo)
-  set(package ${package_lib})
-  if(part STREQUAL "development")
-    set(package ${package_dev})
-  elseif(part STREQUAL "demo")
-    set(package ${package_demo})
-  endif()
-  install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${part}_doc EXCLUDE_FROM_ALL)
-endforeach()
 
 # The library's symbols, each with the version that brought it, and the
 # trigger that updates the dynamic linker's cache.
@@ -89,19 +79,21 @@ endforeach()
 file(WRITE ${debian_dir}/symbols "${symbols}")
 file(COPY ${CMAKE_CURRENT_LIST_DIR}/debian/triggers DESTINATION ${debian_dir})
 
-# One package for each part, its documents with it.
+# One package for each part, as a group of the part and its documents, which
+# only an install of that group puts in: part, group, package.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
-foreach(part runtime development demo)
-  set(group lib)
-  if(part STREQUAL "development")
-    set(group dev)
-  elseif(part STREQUAL "demo")
-    set(group demo)
-  endif()
+foreach(entry runtime:LIB:${package_lib} development:DEV:${package_dev} demo:DEMO:${package_demo})
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 part)
+  list(GET entry 1 group)
+  list(GET entry 2 package)
+  install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${part}_doc EXCLUDE_FROM_ALL)
   string(TOUPPER ${part} part_upper)
   set(CPACK_COMPONENT_${part_upper}_GROUP ${group})
   set(CPACK_COMPONENT_${part_upper}_DOC_GROUP ${group})
+  set(CPACK_DEBIAN_${group}_PACKAGE_NAME ${package})
 endforeach()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
@@ -111,7 +103,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 
-set(CPACK_DEBIAN_LIB_PACKAGE_NAME ${package_lib})
 set(CPACK_DEBIAN_LIB_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA ${debian_dir}/symbols ${debian_dir}/triggers)
 set(CPACK_DEBIAN_LIB_DESCRIPTION
@@ -124,7 +115,6 @@ each; a failure is reported by the result and changes nothing.
 
 This package holds the shared library.")
 
-set(CPACK_DEBIAN_DEV_PACKAGE_NAME ${package_dev})
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${package_lib} (= ${debian_version})")
 set(CPACK_DEBIAN_DEV_DESCRIPTION
@@ -136,7 +126,6 @@ This package holds what a program needs to build against it: the header,
 the static archive, the link to the shared library, the CMake package, the
 pkg-config file and the manual page student_deque(3).")
 
-set(CPACK_DEBIAN_DEMO_PACKAGE_NAME ${package_demo})
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_DEMO_DESCRIPTION
     "demonstration of a double-ended queue of student records

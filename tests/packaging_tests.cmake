@@ -14,7 +14,7 @@ set(tool_flags
 set(package_check
     -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packages
     -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DGOLDEN=${golden}/demo.txt -DCPACK=${CMAKE_CPACK_COMMAND}
-    -DWITH_DEMO=${with_demo} ${tool_flags})
+    -DWITH_DEMO=${with_demo} "-DGENERATOR=${CMAKE_GENERATOR}")
 if(WIN32)
   list(APPEND package_check -DWINDOWS=ON -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR})
 else()

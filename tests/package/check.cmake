@@ -10,7 +10,10 @@
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
 #         -DCPACK=... -DWITH_DEMO=ON|OFF [-DEMULATOR=... -DWINDOWS=ON | -DDPKG_DEB=...]
-#         -DGENERATOR=... -DC_COMPILER=... -DC_FLAGS=... -DLINK_FLAGS=... -P check.cmake
+#         -DGENERATOR=... -P check.cmake
+#
+# The Linux packages are built with the package preset's own compiler and
+# flags, not this build's, as a release is.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
@@ -34,11 +37,10 @@ function(check_demo exe)
       ${SOURCE_DIR}/tests/check_output.cmake)
 endfunction()
 
-# A C-only project that finds the package in the unpacked tree, built with
-# the given flags.
+# A C-only project that finds the package in the unpacked tree.
 function(check_consumer root name)
   set(build ${WORK_DIR}/consumer_${name})
-  run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer/find_package_c -B ${build} -G ${GENERATOR} ${ARGN}
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer/find_package_c -B ${build} -G ${GENERATOR}
       -DCMAKE_PREFIX_PATH=${root})
   run(${CMAKE_COMMAND} --build ${build})
   run(${build}/consumer)
