@@ -3,7 +3,7 @@
 # natively, it must also print nothing on standard error (an emulator such as
 # wine may speak there for itself).
 #
-#   cmake -DEXE=... -DGOLDEN=... [-DEMULATOR=...] [-DARGS=a|b] [-DWINDOWS=ON]
+#   cmake -DEXE=... -DGOLDEN=... [-DEMULATOR=cmd|arg] [-DARGS=a|b] [-DWINDOWS=ON]
 #         -P check_output.cmake
 #
 # With WINDOWS the line ends are turned from CRLF into LF, and the golden
@@ -11,8 +11,9 @@
 # the command processor's own.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" args "${ARGS}")
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 execute_process(
-  COMMAND ${EMULATOR} ${EXE} ${args}
+  COMMAND ${emulator} ${EXE} ${args}
   INPUT_FILE /dev/null
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -3,7 +3,9 @@
 # On Windows the pause is the command processor's, whose prompt differs.
 set(check_output -P ${CMAKE_CURRENT_SOURCE_DIR}/check_output.cmake)
 if(CMAKE_CROSSCOMPILING_EMULATOR)
-  list(PREPEND check_output -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR})
+  # The emulator may be a command with arguments: a list, passed joined by |.
+  string(REPLACE ";" "|" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
+  list(PREPEND check_output "-DEMULATOR=${emulator}")
 endif()
 if(WIN32)
   list(PREPEND check_output -DWINDOWS=ON)

@@ -27,6 +27,11 @@ static int is_project_version(int major, int minor, int patch) {
     return major == EXPECTED_MAJOR && minor == EXPECTED_MINOR && patch == EXPECTED_PATCH;
 }
 
+/* Where float arithmetic is done in double (FLT_EVAL_METHOD 1, as on s390x)
+ * an == between floats promotes both; here the promotion is explicit, and
+ * exact, everywhere. */
+static int same_mark(float got, float want) { return (double)got == (double)want; }
+
 int main(void) {
     aluno al = empty;
     aluno got = empty;
@@ -49,7 +54,7 @@ int main(void) {
     failures += check(tamanho_Deque(dq) == 2, "tamanho_Deque");
     failures += check(consultaInicio_Deque(dq, &got) == 1 && got.matricula == 11, "front");
     failures += check(consultaFinal_Deque(dq, &got) == 1 && got.matricula == 12, "back");
-    failures += check(strcmp(got.nome, "Cecilia") == 0 && got.n1 == 8.5f, "record copied");
+    failures += check(strcmp(got.nome, "Cecilia") == 0 && same_mark(got.n1, 8.5f), "record copied");
     imprime_Deque(dq);
     failures += check(removeInicio_Deque(dq) == 1 && removeFinal_Deque(dq) == 1, "removals");
     failures += check(removeFinal_Deque(dq) == 0 && tamanho_Deque(dq) == 0, "empty again");
