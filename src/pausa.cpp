@@ -39,6 +39,17 @@ int pausa() {
 
 namespace {
 
+// Writes texto to standard output and flushes; 0, or the cause of the first
+// failure. On a terminal the stream is line-buffered: a newline is written,
+// and can fail, inside fputs, and the flush after it then has nothing to do.
+int escreve(const char *texto) {
+    errno = 0;
+    if (std::fputs(texto, stdout) == EOF) {
+        return errno != 0 ? errno : EIO;
+    }
+    return descarrega();
+}
+
 struct termios termios_salvo; // the user's settings, put back on every way out
 volatile std::sig_atomic_t terminal_cru = 0;
 
@@ -57,9 +68,10 @@ sigset_t vigiados;
 volatile std::sig_atomic_t espera_vmin = 1;
 volatile std::sig_atomic_t espera_vtime = 0;
 
-// The user's settings without echo or line editing (the keys that send
-// signals keep doing so); a read then returns after vmin bytes, or once
-// vtime tenths of a second pass with none.
+// The user's settings without echo, line editing or flow control, so that
+// Ctrl-S and Ctrl-Q are keys like any other (the keys that send signals keep
+// doing so); a read then returns after vmin bytes, or once vtime tenths of a
+// second pass with none.
 void torna_cru(cc_t vmin, cc_t vtime) {
     sigset_t antes;
     sigprocmask(SIG_BLOCK, &vigiados, &antes);
@@ -67,6 +79,7 @@ void torna_cru(cc_t vmin, cc_t vtime) {
     espera_vtime = vtime;
     struct termios cru = termios_salvo;
     cru.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    cru.c_iflag &= ~static_cast<tcflag_t>(IXON);
     cru.c_cc[VMIN] = vmin;
     cru.c_cc[VTIME] = vtime;
     terminal_cru = 1; // set first: a restore of settings not yet changed is harmless
@@ -186,11 +199,9 @@ void espera_tecla() {
 } // namespace
 
 int pausa() {
-    std::fputs("Press any key to continue . . . ", stdout);
-    const int erro = descarrega();
+    const int erro = escreve("Press any key to continue . . . ");
     espera_tecla();
-    std::fputs("\n", stdout);
-    const int erro_depois = descarrega();
+    const int erro_depois = escreve("\n");
     return erro != 0 ? erro : erro_depois;
 }
 

@@ -35,6 +35,14 @@ if(NOT Python3_Interpreter_FOUND)
   left_out(python3 "demo_pause_*")
   return()
 endif()
+# The cases that aim a signal at a change of the terminal's settings slow
+# tcsetattr down with a preloaded stand-in, which only Linux builds here.
+set(slow_tcsetattr "")
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_library(slow_tcsetattr MODULE support/slow_tcsetattr.c)
+  target_link_libraries(slow_tcsetattr PRIVATE ${CMAKE_DL_LIBS} student_deque_options)
+  set(slow_tcsetattr SLOW_TCSETATTR_LIB=$<TARGET_FILE:slow_tcsetattr>)
+endif()
 foreach(script pause_pty pause_no_terminal)
   set(script_path ${CMAKE_CURRENT_SOURCE_DIR}/${script}.py)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script_path})
@@ -43,6 +51,7 @@ foreach(script pause_pty pause_no_terminal)
   foreach(case IN LISTS cases)
     add_test(NAME demo_${script}_${case} COMMAND Python3::Interpreter ${script_path}
                                                $<TARGET_FILE:student_deque_demo> ${golden}/demo.txt ${case})
-    set_tests_properties(demo_${script}_${case} PROPERTIES LABELS terminal)
+    set_tests_properties(demo_${script}_${case} PROPERTIES LABELS terminal ENVIRONMENT "${slow_tcsetattr}"
+                                                           SKIP_RETURN_CODE 77)
   endforeach()
 endforeach()

@@ -9,7 +9,9 @@ The pause must end at the first byte of a pipe (and not before it), at once
 when standard input is closed or cannot be read, and the exit status must
 say whether the output could be written.
 """
+import fcntl
 import os
+import select
 import subprocess
 import sys
 import tempfile
@@ -17,8 +19,10 @@ import time
 
 PROMPT = b"Press any key to continue . . . "
 TIMEOUT = 20
-FULL_DISK_LINE = b"student_deque_demo: cannot write the output: No space left on device\n"
-BROKEN_PIPE_LINE = b"student_deque_demo: cannot write the output: Broken pipe\n"
+LOST = b"student_deque_demo: cannot write the output: "
+FULL_DISK_LINE = LOST + b"No space left on device\n"
+BROKEN_PIPE_LINE = LOST + b"Broken pipe\n"
+WOULD_BLOCK_LINE = LOST + b"Resource temporarily unavailable\n"
 
 
 def fail(message):
@@ -97,16 +101,46 @@ def key_then_lost_output(proc, report):
     if proc.returncode != 1:
         fail("exit status %r, not 1" % proc.returncode)
     if err != report:
-        fail("standard error was %r, not %r" % (err, report))
+        fail("standard error after the key was %r, not %r" % (err, report))
 
 
 def full_disk(demo, golden):
-    """Output to a full disk: reported, then the pause, then status 1."""
+    """Output to a full disk: reported while the demo still waits (on a
+    terminal it is all the user sees), then status 1 after the key."""
     with open("/dev/full", "wb") as full:
         proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=full,
                                 stderr=subprocess.PIPE)
+    report = b""
+    while not report.endswith(b"\n"):
+        ready, _, _ = select.select([proc.stderr], [], [], TIMEOUT)
+        chunk = os.read(proc.stderr.fileno(), 4096) if ready else b""
+        if not chunk:
+            fail("no report before the key; standard error so far: %r" % report)
+        report += chunk
+    if report != FULL_DISK_LINE:
+        fail("before the key standard error was %r, not %r" % (report, FULL_DISK_LINE))
     expect_waiting(proc, "without pausing")
-    return key_then_lost_output(proc, FULL_DISK_LINE)
+    return key_then_lost_output(proc, b"")
+
+
+def pipe_full_at_prompt(demo, golden):
+    """A non-blocking pipe with room for the output but not the prompt: the
+    prompt's write fails with EAGAIN, the reader then empties the pipe and
+    every later write succeeds. The first cause is the one reported."""
+    with open(golden, "rb") as f:
+        before_prompt = f.read().index(PROMPT)
+    read_end, write_end = os.pipe()
+    size = fcntl.fcntl(write_end, fcntl.F_SETPIPE_SZ, 4096)  # the kernel may round up
+    os.set_blocking(write_end, False)
+    os.write(write_end, b"#" * (size - before_prompt))
+    proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=write_end,
+                            stderr=subprocess.PIPE)
+    os.close(write_end)
+    expect_waiting(proc, "without pausing")
+    while select.select([read_end], [], [], 0.2)[0]:  # empty the pipe
+        os.read(read_end, size)
+    key_then_lost_output(proc, WOULD_BLOCK_LINE)
+    os.close(read_end)
 
 
 def reader_gone_after_prompt(demo, golden):
@@ -124,6 +158,7 @@ CASES = {
     "closed_stdin": closed_stdin,
     "directory_stdin": directory_stdin,
     "full_disk": full_disk,
+    "pipe_full_at_prompt": pipe_full_at_prompt,
     "reader_gone_after_prompt": reader_gone_after_prompt,
 }
 

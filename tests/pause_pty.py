@@ -12,9 +12,10 @@ its settings are recorded (and changed, where a case says so) before the demo
 starts, so the baseline is always the user's and never the wait's.
 
 Every case checks how the demo ended (exit status or signal), what appeared
-on the terminal after the prompt, that the wait really waited with echo and
-canonical mode off, that the terminal's settings afterwards are exactly the
-user's, and every byte left in the terminal's input.
+on the terminal after the prompt, that the wait really waited with echo,
+canonical mode and flow control off, that the terminal's settings afterwards
+are exactly the user's, and every byte left in the terminal's input. Where
+a case sends standard error to a file, the report there is checked too.
 """
 import collections
 import fcntl
@@ -32,7 +33,15 @@ TIMEOUT = 20.0
 ESCAPE_F5 = b"\x1b[15~"
 ATTEMPTS = 5  # for the cases that must catch the demo inside the short window after a key
 
-LFLAG, CC = 3, 6  # indexes into the list that tcgetattr returns
+IFLAG, LFLAG, CC = 0, 3, 6  # indexes into the list that tcgetattr returns
+
+# The cases with this in their setup run the demo with tcsetattr slowed down
+# (slow_tcsetattr.c), whose path the build gives in this variable.
+SLOW_TCSETATTR = "slow_tcsetattr"
+SLOW_TCSETATTR_LIB = "SLOW_TCSETATTR_LIB"
+SKIPPED = 77
+
+LOST = b"student_deque_demo: cannot write the output: "
 
 
 class Missed(Exception):
@@ -50,9 +59,19 @@ class Job:
     of its life (stopped, continued, ended) reported by its parent. The demo
     is not started until release()."""
 
-    def __init__(self, demo, ignore_sigint=False, output=None):
+    def __init__(self, demo, setup, work):
         self.master, self.slave = os.openpty()
+        # The terminal that shows the demo's output: this one, or with
+        # "output_elsewhere" another pseudo-terminal, which can hang up alone.
+        self.out_master, self.out_slave = self.master, self.slave
+        if "output_elsewhere" in setup:
+            self.out_master, self.out_slave = os.openpty()
         self.unread = b""
+        self.pushed_back = None
+        self.report = os.path.join(work, "report")
+        self.marks = self.marks_w = None
+        if SLOW_TCSETATTR in setup:
+            self.marks, self.marks_w = os.pipe()
         events_r, events_w = os.pipe()
         gate_r, self.gate = os.pipe()
         leader = os.fork()
@@ -60,22 +79,28 @@ class Job:
             os.close(self.master)
             os.close(events_r)
             os.close(self.gate)
-            self._lead(demo, ignore_sigint, output, events_w, gate_r)
+            self._lead(demo, setup, os.path.join(work, "output"), events_w, gate_r)
         os.close(events_w)
         os.close(gate_r)
+        if self.marks_w is not None:
+            os.close(self.marks_w)
         self.leader = leader
         self.events = os.fdopen(events_r, "r")
         self.pid = int(self._next_line())
 
-    def _lead(self, demo, ignore_sigint, output, events_w, gate_r):
+    def _lead(self, demo, setup, output, events_w, gate_r):
         try:
             os.setsid()
             fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
             signal.signal(signal.SIGTTOU, signal.SIG_IGN)
             child = os.fork()
             if child == 0:
-                self._start(demo, ignore_sigint, output, gate_r)
+                self._start(demo, setup, output, gate_r)
             os.close(gate_r)
+            if self.out_master != self.master:
+                os.close(self.out_master)  # so that the harness alone can hang it up
+            if self.marks_w is not None:
+                os.close(self.marks_w)
             try:
                 os.setpgid(child, child)
                 os.tcsetpgrp(self.slave, child)
@@ -90,25 +115,39 @@ class Job:
         finally:
             os._exit(127)
 
-    def _start(self, demo, ignore_sigint, output, gate_r):
+    def _start(self, demo, setup, output, gate_r):
         os.setpgid(0, 0)
         os.tcsetpgrp(self.slave, os.getpid())
         os.dup2(self.slave, 0)
-        if output is None:
-            os.dup2(self.slave, 1)
-            os.dup2(self.slave, 2)
-        else:
+        report = lambda: os.open(self.report, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+        if "output_to_file" in setup:
             fd = os.open(output, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
             os.dup2(fd, 1)
             os.dup2(fd, 2)
+        elif "output_nonblocking" in setup:
+            # The same terminal, opened anew so that only the output side
+            # is non-blocking; the report goes to a file.
+            os.dup2(os.open(os.ttyname(self.slave), os.O_WRONLY | os.O_NOCTTY | os.O_NONBLOCK), 1)
+            os.dup2(report(), 2)
+        elif "output_elsewhere" in setup:
+            os.dup2(self.out_slave, 1)
+            os.dup2(report(), 2)
+        else:
+            os.dup2(self.slave, 1)
+            os.dup2(self.slave, 2)
         for sig in (signal.SIGTTOU, signal.SIGPIPE, signal.SIGINT):
             signal.signal(sig, signal.SIG_DFL)
-        if ignore_sigint:
+        if "ignore_sigint" in setup:
             signal.signal(signal.SIGINT, signal.SIG_IGN)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        environment = dict(os.environ)
+        if self.marks_w is not None:
+            os.set_inheritable(self.marks_w, True)
+            environment["LD_PRELOAD"] = os.environ[SLOW_TCSETATTR_LIB]
+            environment["SLOW_TCSETATTR_FD"] = str(self.marks_w)
         if os.read(gate_r, 1) != b"g":
             os._exit(126)  # the harness went away before the terminal was ready
-        os.execv(demo, [demo])
+        os.execve(demo, [demo], environment)
 
     def release(self):
         os.write(self.gate, b"g")
@@ -124,6 +163,9 @@ class Job:
         return line
 
     def next_event(self, timeout=TIMEOUT):
+        if self.pushed_back is not None:
+            event, self.pushed_back = self.pushed_back, None
+            return event
         line = self._next_line(timeout)
         return None if line is None else int(line)
 
@@ -141,13 +183,47 @@ class Job:
         return seen[:end]
 
     def read_some(self, timeout):
-        ready, _, _ = select.select([self.master], [], [], timeout)
+        if self.out_master is None:
+            return b""
+        ready, _, _ = select.select([self.out_master], [], [], timeout)
         if not ready:
             return b""
         try:
-            return os.read(self.master, 4096)
+            return os.read(self.out_master, 4096)
         except OSError:
             return b""
+
+    def read_report(self):
+        if not os.path.exists(self.report):
+            return b""
+        with open(self.report, "rb") as f:
+            return f.read()
+
+    def hang_up_output(self):
+        """Closes the master of the output's own terminal: from then on a
+        write to it fails."""
+        os.close(self.out_master)
+        self.out_master = None
+
+    def wait_quiet(self, quiet=1.0):
+        """Waits until tcsetattr has been left alone for longer than its
+        delays, so that no change of the settings is still under way."""
+        while select.select([self.marks], [], [], quiet)[0]:
+            if not os.read(self.marks, 1):
+                return
+
+    def wait_mark(self, wanted):
+        """Waits until the slowed tcsetattr announces the mark wanted
+        (see slow_tcsetattr.c); False if the demo ended first."""
+        while True:
+            ready, _, _ = select.select([self.marks], [], [], TIMEOUT)
+            if not ready:
+                fail("tcsetattr never announced %r" % wanted)
+            mark = os.read(self.marks, 1)
+            if not mark:
+                return False
+            if mark == wanted:
+                return True
 
     def drain(self):
         data, self.unread = self.unread, b""
@@ -190,8 +266,9 @@ class Job:
             time.sleep(0.001)
 
     def wait_for_raw_mode(self):
-        return self.poll_settings(lambda a: not a[LFLAG] & (termios.ECHO | termios.ICANON),
-                                  "echo or canonical mode still on during the wait")
+        return self.poll_settings(
+            lambda a: not a[LFLAG] & (termios.ECHO | termios.ICANON) and not a[IFLAG] & termios.IXON,
+            "echo, canonical mode or flow control still on during the wait")
 
     def wait_for_window(self, raw):
         """Waits until the demo has taken the first byte of a key, seen as a
@@ -248,12 +325,26 @@ def stop_and_continue(job, before, stop, change=None, may_miss=False):
         before = change(job.settings())
         job.set_settings(before)
     os.kill(job.pid, signal.SIGCONT)
-    job.expect_event(("continued", 0), "after SIGCONT")
+    event = job.next_event()
+    if event is None:
+        fail("nothing happened after SIGCONT")
+    if describe(event) != ("continued", 0):
+        # A process that ends at once after continuing may never be seen
+        # continued: its end is the next event, and the case's to judge.
+        job.pushed_back = event
     return before
 
 
 def new_erase(attrs):
     attrs[CC][termios.VERASE] = b"\x08"
+    return attrs
+
+
+NEW_INTR = b"\x07"  # Ctrl-G
+
+
+def new_intr(attrs):
+    attrs[CC][termios.VINTR] = NEW_INTR
     return attrs
 
 
@@ -291,6 +382,83 @@ def stop_in_window(job, before, raw):
     return stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), may_miss=True)
 
 
+def newline_suspended(job, before, raw):
+    """Output suspended during the wait: the newline after the key cannot be
+    written."""
+    termios.tcflow(job.slave, termios.TCOOFF)
+    return key(job, before, raw)
+
+
+def hangup_then_key(job, before, raw):
+    job.hang_up_output()
+    return key(job, before, raw)
+
+
+def typed_while_stopped(job, before, raw):
+    """Stopped at the wait, the user types; then SIGTERM, and the demo goes
+    on only to end by it. What was typed is the shell's."""
+    os.write(job.master, b"\x1a")
+    job.expect_event(("stopped", signal.SIGTSTP), "after Ctrl-Z")
+    os.write(job.master, b"ab")
+    os.kill(job.pid, signal.SIGTERM)
+    os.kill(job.pid, signal.SIGCONT)
+    return before
+
+
+def ctrl_c_after_wait(job, before, raw):
+    """The wait is over and the final newline blocks on suspended output:
+    Ctrl-C must still end the demo."""
+    termios.tcflow(job.slave, termios.TCOOFF)
+    os.write(job.master, b"x")
+    job.poll_settings(lambda a: a == before, "the demo did not put the settings back")
+    os.write(job.master, b"\x03")
+    return before
+
+
+def stop_in_window_then_rest(job, before, raw):
+    """An escape byte, a stop while the demo reads the rest of the key, and
+    the rest after it continues: the rest is still part of the key. The
+    window is held open by bytes of the same key every 30 ms."""
+    os.write(job.master, b"\x1b")
+    job.wait_mark(b"R")  # the wait itself made raw
+    job.wait_mark(b"R")  # the short wait for the rest of the key
+    for _ in range(20):
+        os.write(job.master, b"[")
+        time.sleep(0.03)  # the stop, too, comes while the demo waits for more
+    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), may_miss=True)
+    if not job.wait_mark(b"R"):
+        raise Missed()  # it had left the window: it ended without making the terminal raw again
+    os.write(job.master, ESCAPE_F5[1:])
+    return before
+
+
+def stop_after_final_restore(job, before, raw):
+    """A stop just as the user's settings are put back, for good."""
+    os.write(job.master, b"x")
+    job.wait_mark(b"C")
+    return stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP))
+
+
+def sigterm_in_sigint_restore(job, before, raw):
+    """SIGTERM while the handler of Ctrl-C puts the settings back: the first
+    signal is the one that ends the demo."""
+    os.write(job.master, b"\x03")
+    job.wait_mark(b"c")
+    os.kill(job.pid, signal.SIGTERM)
+    return before
+
+
+def stop_in_raw_switch(job, before, raw):
+    """A stop while the wait's settings are being made, and a new interrupt
+    key chosen while stopped: the wait must take the new key."""
+    job.wait_mark(b"r")
+    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), new_intr)
+    job.wait_for_raw_mode()
+    job.wait_quiet()  # a switch interrupted by the stop would end only now
+    os.write(job.master, NEW_INTR)
+    return before
+
+
 def write(data):
     def act(job, before, raw):
         os.write(job.master, data)
@@ -326,13 +494,17 @@ def stops_then_key(rounds, change=None):
 # was typed before the demo started); ending: ("exit", status) or ("signal",
 # number); echo: what the terminal shows after the prompt; left: what is left
 # in the terminal's input for the shell; setup: how the terminal and the job
-# differ from a plain interactive run.
-Case = collections.namedtuple("Case", "action ending echo left setup", defaults=(b"", ()))
+# differ from a plain interactive run; report: the demo's standard error,
+# where the setup sends it to a file.
+Case = collections.namedtuple("Case", "action ending echo left setup report",
+                              defaults=(b"", (), b""))
 CASES = {
     "key": Case(key, ("exit", 0), b"\r\n"),
     "escape_sequence": Case(escape, ("exit", 0), b"\r\n"),
     "escape_in_pieces": Case(escape_in_pieces, ("exit", 0), b"\r\n"),
     "second_key_later": Case(second_key_later, ("exit", 0), b"\r\ny", b"y"),
+    "ctrl_s": Case(write(b"\x13"), ("exit", 0), b"\r\n"),
+    "ctrl_q": Case(write(b"\x11"), ("exit", 0), b"\r\n"),
     "ctrl_c": Case(write(b"\x03"), ("signal", signal.SIGINT), b""),
     "ctrl_backslash": Case(write(b"\x1c"), ("signal", signal.SIGQUIT), b""),
     "sigterm": Case(send(signal.SIGTERM), ("signal", signal.SIGTERM), b""),
@@ -344,6 +516,23 @@ CASES = {
     "stop_in_window": Case(stop_in_window, ("exit", 0), b"\r\n"),
     "output_redirected": Case(key, ("exit", 0), b"", b"", ("output_to_file",)),
     "key_typed_early": Case(None, ("exit", 0), b"\r\n", b"", ("key_typed_early",)),
+    "output_hangs_up": Case(hangup_then_key, ("exit", 1), b"", b"", ("output_elsewhere",),
+                            LOST + b"Input/output error\n"),
+    "output_suspended": Case(key, ("exit", 1), b"", b"",
+                             ("output_nonblocking", "suspended", "reported_before_key"),
+                             LOST + b"Resource temporarily unavailable\n"),
+    "newline_suspended": Case(newline_suspended, ("exit", 1), b"", b"", ("output_nonblocking",),
+                              LOST + b"Resource temporarily unavailable\n"),
+    "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), b"ab", b"ab"),
+    "ctrl_c_after_wait": Case(ctrl_c_after_wait, ("signal", signal.SIGINT), b""),
+    "stop_in_window_then_rest": Case(stop_in_window_then_rest, ("exit", 0), b"\r\n", b"",
+                                     (SLOW_TCSETATTR,)),
+    "stop_after_final_restore": Case(stop_after_final_restore, ("exit", 0), b"\r\n", b"",
+                                     (SLOW_TCSETATTR,)),
+    "sigterm_in_sigint_restore": Case(sigterm_in_sigint_restore, ("signal", signal.SIGINT), b"",
+                                      b"", (SLOW_TCSETATTR,)),
+    "stop_in_raw_switch": Case(stop_in_raw_switch, ("signal", signal.SIGINT), b"", b"",
+                               (SLOW_TCSETATTR, "at_first_switch")),
 }
 
 
@@ -356,29 +545,37 @@ def start(job, case):
         attrs[CC][termios.VTIME] = 0
         job.set_settings(attrs)
     before = job.settings()
-    if not before[LFLAG] & termios.ECHO or not before[LFLAG] & termios.ICANON:
-        fail("the terminal did not start in canonical mode with echo")
+    if (not before[LFLAG] & termios.ECHO or not before[LFLAG] & termios.ICANON
+            or not before[IFLAG] & termios.IXON):
+        fail("the terminal did not start in canonical mode with echo and flow control")
     if "key_typed_early" in case.setup:
         os.write(job.master, b"x")
+    if "suspended" in case.setup:
+        termios.tcflow(job.slave, termios.TCOOFF)
     job.release()
-    if "output_to_file" not in case.setup:
+    if "output_to_file" not in case.setup and "suspended" not in case.setup:
         job.read_until(PROMPT)
-    if case.action is None:
+    if case.action is None or "at_first_switch" in case.setup:
         return before, None
     raw = job.wait_for_raw_mode()
     job.expect_still_waiting()
+    if "reported_before_key" in case.setup and job.read_report() != case.report:
+        fail("while the demo waits standard error is %r, not %r" % (job.read_report(), case.report))
     return before, raw
 
 
-def attempt(demo, case, output):
-    job = Job(demo, "ignore_sigint" in case.setup, output)
+def attempt(demo, case, work):
+    job = Job(demo, case.setup, work)
     try:
         before, raw = start(job, case)
         if case.action is not None:
             before = case.action(job, before, raw)
         status = job.next_event()
+        while status is not None and describe(status) == ("continued", 0):
+            status = job.next_event()
         if status is None:
             fail("the demo did not end")
+        termios.tcflow(job.slave, termios.TCOON)
         after = job.drain()
         if describe(status) != case.ending:
             fail("ended with %r, not %r" % (describe(status), case.ending))
@@ -389,24 +586,29 @@ def attempt(demo, case, output):
         left = job.left_input()
         if left != case.left:
             fail("%r was left in the terminal's input, not %r" % (left, case.left))
+        report = job.read_report()
+        if report != case.report:
+            fail("standard error was %r, not %r" % (report, case.report))
     finally:
         job.kill()
 
 
 def run(demo, golden, name):
     case = CASES[name]
+    if SLOW_TCSETATTR in case.setup and not os.environ.get(SLOW_TCSETATTR_LIB):
+        print("skipped: %s needs a tcsetattr slowed down by preloading, which this build lacks" % name)
+        sys.exit(SKIPPED)
     with tempfile.TemporaryDirectory() as work:
-        output = os.path.join(work, "output") if "output_to_file" in case.setup else None
         for _ in range(ATTEMPTS):
             try:
-                attempt(demo, case, output)
+                attempt(demo, case, work)
                 break
             except Missed:
                 continue
         else:
             fail("the demo was never caught inside the window after a key")
-        if output is not None:
-            with open(output, "rb") as got, open(golden, "rb") as expected:
+        if "output_to_file" in case.setup:
+            with open(os.path.join(work, "output"), "rb") as got, open(golden, "rb") as expected:
                 if got.read() != expected.read():
                     fail("the redirected output differs from " + golden)
     print("ok:", name)

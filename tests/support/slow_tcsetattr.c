@@ -1,0 +1,61 @@
+/* A test-only stand-in for tcsetattr, loaded with LD_PRELOAD, that widens the
+ * instants around each change of the terminal's settings into windows a test
+ * can aim a signal at without racing: it sleeps 400 ms before the real call
+ * and 400 ms after it.
+ *
+ * Where SLOW_TCSETATTR_FD names an open descriptor, each call announces
+ * itself there: 'r' (new settings without line editing) or 'c' (with it)
+ * before the real call, and 'R' or 'C' once it is done. Nothing else of the
+ * program is changed. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#define DELAY_NS 400000000L
+
+typedef int (*tcsetattr_fn)(int, int, const struct termios *);
+
+/* The whole delay, even when a signal handler runs in the middle of it. */
+static void delay(void) {
+    struct timespec until;
+    clock_gettime(CLOCK_MONOTONIC, &until);
+    until.tv_nsec += DELAY_NS;
+    if (until.tv_nsec >= 1000000000L) {
+        until.tv_sec += 1;
+        until.tv_nsec -= 1000000000L;
+    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, NULL) == EINTR) {
+    }
+}
+
+static void announce(char mark) {
+    const char *fd_text = getenv("SLOW_TCSETATTR_FD");
+    if (fd_text != NULL) {
+        (void)write(atoi(fd_text), &mark, 1);
+    }
+}
+
+int tcsetattr(int fd, int optional_actions, const struct termios *settings) {
+    /* A pointer to a function cannot be converted from dlsym's void * in ISO
+     * C, but its bits can be copied. */
+    void *found = dlsym(RTLD_NEXT, "tcsetattr");
+    tcsetattr_fn real = NULL;
+    const int canonical = (settings->c_lflag & ICANON) != 0;
+    int result = 0;
+    int saved_errno = 0;
+
+    memcpy(&real, &found, sizeof real);
+    announce(canonical ? 'c' : 'r');
+    delay();
+    result = real(fd, optional_actions, settings);
+    saved_errno = errno;
+    announce(canonical ? 'C' : 'R');
+    delay();
+    errno = saved_errno;
+    return result;
+}
