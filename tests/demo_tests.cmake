@@ -41,6 +41,7 @@ set(slow_tcsetattr "")
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   add_library(slow_tcsetattr MODULE support/slow_tcsetattr.c)
   target_link_libraries(slow_tcsetattr PRIVATE ${CMAKE_DL_LIBS} student_deque_options)
+  target_compile_definitions(slow_tcsetattr PRIVATE _GNU_SOURCE) # for RTLD_NEXT
   set(slow_tcsetattr SLOW_TCSETATTR_LIB=$<TARGET_FILE:slow_tcsetattr>)
 endif()
 foreach(script pause_pty pause_no_terminal)

@@ -7,11 +7,9 @@
  * itself there: 'r' (new settings without line editing) or 'c' (with it)
  * before the real call, and 'R' or 'C' once it is done. Nothing else of the
  * program is changed. */
-#define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <stdlib.h>
-#include <string.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,19 +38,24 @@ static void announce(char mark) {
     }
 }
 
+/* The C library declares it with reserved parameter names, which a
+ * definition outside it cannot use. */
+/* NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name) */
 int tcsetattr(int fd, int optional_actions, const struct termios *settings) {
-    /* A pointer to a function cannot be converted from dlsym's void * in ISO
-     * C, but its bits can be copied. */
-    void *found = dlsym(RTLD_NEXT, "tcsetattr");
-    tcsetattr_fn real = NULL;
+    /* ISO C cannot convert dlsym's void * to a pointer to a function, but a
+     * union can hold the one and be read as the other. */
+    union {
+        void *found;
+        tcsetattr_fn call;
+    } real;
     const int canonical = (settings->c_lflag & ICANON) != 0;
     int result = 0;
     int saved_errno = 0;
 
-    memcpy(&real, &found, sizeof real);
+    real.found = dlsym(RTLD_NEXT, "tcsetattr");
     announce(canonical ? 'c' : 'r');
     delay();
-    result = real(fd, optional_actions, settings);
+    result = real.call(fd, optional_actions, settings);
     saved_errno = errno;
     announce(canonical ? 'C' : 'R');
     delay();
