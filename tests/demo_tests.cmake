@@ -44,6 +44,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   target_compile_definitions(slow_tcsetattr PRIVATE _GNU_SOURCE) # for RTLD_NEXT
   set(slow_tcsetattr SLOW_TCSETATTR_LIB=$<TARGET_FILE:slow_tcsetattr>)
 endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pause_common.py)
 foreach(script pause_pty pause_no_terminal)
   set(script_path ${CMAKE_CURRENT_SOURCE_DIR}/${script}.py)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script_path})

@@ -1,6 +1,12 @@
 # The install tree, the release packages and other projects that use the
 # module: through the installed CMake package, pkg-config and the sources.
 
+# The Debian packages are made for the build machine, whatever this build's
+# target; a build for another Linux architecture has nothing here to prove.
+if(CMAKE_CROSSCOMPILING AND NOT WIN32)
+  return()
+endif()
+
 if(TARGET student_deque_demo)
   set(with_demo ON)
 else()
@@ -9,12 +15,6 @@ endif()
 set(tool_flags
     "-DGENERATOR=${CMAKE_GENERATOR}" -DC_COMPILER=${CMAKE_C_COMPILER} -DCXX_COMPILER=${CMAKE_CXX_COMPILER}
     "-DC_FLAGS=${CMAKE_C_FLAGS}" "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINK_FLAGS=${CMAKE_EXE_LINKER_FLAGS}")
-
-# The Debian packages are made for the build machine, whatever this build's
-# target; a build for another Linux architecture has nothing here to prove.
-if(CMAKE_CROSSCOMPILING AND NOT WIN32)
-  return()
-endif()
 
 # The release packages, unpacked and used.
 set(package_check

@@ -13,21 +13,14 @@ import fcntl
 import os
 import select
 import subprocess
-import sys
 import tempfile
 import time
 
-PROMPT = b"Press any key to continue . . . "
-TIMEOUT = 20
-LOST = b"student_deque_demo: cannot write the output: "
+from pause_common import LOST, PROMPT, TIMEOUT, case_from_command_line, fail
+
 FULL_DISK_LINE = LOST + b"No space left on device\n"
 BROKEN_PIPE_LINE = LOST + b"Broken pipe\n"
 WOULD_BLOCK_LINE = LOST + b"Resource temporarily unavailable\n"
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
 
 
 def expect_waiting(proc, what):
@@ -164,12 +157,7 @@ CASES = {
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print(";".join(CASES))
-        return
-    demo, golden, name = sys.argv[1:4]
-    if name not in CASES:
-        fail("unknown case %r; the cases are %s" % (name, ", ".join(CASES)))
+    demo, golden, name = case_from_command_line(CASES)
     result = CASES[name](demo, golden)
     if result is not None:
         status, out, err = result

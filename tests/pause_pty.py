@@ -28,8 +28,8 @@ import tempfile
 import termios
 import time
 
-PROMPT = b"Press any key to continue . . . "
-TIMEOUT = 20.0
+from pause_common import LOST, PROMPT, TIMEOUT, case_from_command_line, fail
+
 ESCAPE_F5 = b"\x1b[15~"
 ATTEMPTS = 5  # for the cases that must catch the demo inside the short window after a key
 
@@ -41,17 +41,11 @@ SLOW_TCSETATTR = "slow_tcsetattr"
 SLOW_TCSETATTR_LIB = "SLOW_TCSETATTR_LIB"
 SKIPPED = 77
 
-LOST = b"student_deque_demo: cannot write the output: "
 
 
 class Missed(Exception):
     """The demo got through the short window after a key before the case
     could act inside it; the case is run again."""
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
 
 
 class Job:
@@ -615,13 +609,7 @@ def run(demo, golden, name):
 
 
 def main():
-    if sys.argv[1:] == ["--list"]:
-        print(";".join(CASES))
-        return
-    demo, golden, name = sys.argv[1:4]
-    if name not in CASES:
-        fail("unknown case %r; the cases are %s" % (name, ", ".join(CASES)))
-    run(demo, golden, name)
+    run(*case_from_command_line(CASES))
 
 
 if __name__ == "__main__":
