@@ -394,6 +394,9 @@ def typed_while_stopped(job, before, raw):
     os.write(job.master, b"\x1a")
     job.expect_event(("stopped", signal.SIGTSTP), "after Ctrl-Z")
     os.write(job.master, b"ab")
+    # The terminal echoes input when it takes it in, which happens apart from
+    # the write; the user sees the echo before doing anything more.
+    job.read_until(b"ab")
     os.kill(job.pid, signal.SIGTERM)
     os.kill(job.pid, signal.SIGCONT)
     return before
@@ -517,7 +520,7 @@ CASES = {
                              LOST + b"Resource temporarily unavailable\n"),
     "newline_suspended": Case(newline_suspended, ("exit", 1), b"", b"", ("output_nonblocking",),
                               LOST + b"Resource temporarily unavailable\n"),
-    "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), b"ab", b"ab"),
+    "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), b"", b"ab"),
     "ctrl_c_after_wait": Case(ctrl_c_after_wait, ("signal", signal.SIGINT), b""),
     "stop_in_window_then_rest": Case(stop_in_window_then_rest, ("exit", 0), b"\r\n", b"",
                                      (SLOW_TCSETATTR,)),
