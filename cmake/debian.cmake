@@ -1,7 +1,8 @@
-# The Debian packages: the shared tree beside this one, each package's own
-# documents, and CPack's settings for the split. Included by package.cmake.
-if(NOT student_deque_type STREQUAL "STATIC_LIBRARY")
-  message(FATAL_ERROR "STUDENT_DEQUE_DEBIAN_PACKAGES needs a static tree; it builds the shared one itself")
+# The Debian packages: each package's own documents, and CPack's settings for
+# the split. Included by package.cmake.
+if(NOT STUDENT_DEQUE_BUILD_SHARED OR NOT STUDENT_DEQUE_BUILD_STATIC)
+  message(FATAL_ERROR "STUDENT_DEQUE_DEBIAN_PACKAGES needs both STUDENT_DEQUE_BUILD_SHARED and "
+                      "STUDENT_DEQUE_BUILD_STATIC")
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.cmake)
@@ -14,36 +15,6 @@ set(debian_version ${PROJECT_VERSION})
 set(package_lib libstudent-deque${PROJECT_VERSION_MAJOR})
 set(package_dev libstudent-deque-dev)
 set(package_demo student-deque-demo)
-
-# The shared library, built with this tree's compilers, flags and layout.
-set(shared_tree ${PROJECT_BINARY_DIR}/shared)
-set(shared_settings
-    -DBUILD_SHARED_LIBS=ON -DSTUDENT_DEQUE_BUILD_DEMO=OFF -DSTUDENT_DEQUE_BUILD_TESTS=OFF
-    -DSTUDENT_DEQUE_DEBIAN_PACKAGES=OFF)
-foreach(
-  setting
-  CMAKE_BUILD_TYPE
-  CMAKE_C_COMPILER
-  CMAKE_CXX_COMPILER
-  CMAKE_C_FLAGS
-  CMAKE_CXX_FLAGS
-  CMAKE_C_FLAGS_RELEASE
-  CMAKE_CXX_FLAGS_RELEASE
-  CMAKE_EXE_LINKER_FLAGS
-  CMAKE_SHARED_LINKER_FLAGS
-  CMAKE_INSTALL_PREFIX
-  CMAKE_INSTALL_LIBDIR
-  STUDENT_DEQUE_HARDEN
-  STUDENT_DEQUE_REPRODUCIBLE
-  STUDENT_DEQUE_WERROR)
-  list(APPEND shared_settings "-D${setting}=${${setting}}")
-endforeach()
-add_custom_target(
-  shared_tree ALL
-  COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${shared_tree} -G ${CMAKE_GENERATOR} ${shared_settings}
-  COMMAND ${CMAKE_COMMAND} --build ${shared_tree} --config $<CONFIG>
-  COMMENT "Building the shared library for the Debian packages"
-  VERBATIM)
 
 # Each package's copyright file (machine-readable, with the licence's own
 # text), and the changelog, in Debian's format and as it stands.
@@ -74,27 +45,35 @@ execute_process(COMMAND ${STUDENT_DEQUE_GZIP} -9nc INPUT_FILE ${debian_dir}/chan
 set(symbols "libstudent_deque.so.${PROJECT_VERSION_MAJOR} ${package_lib} #MINVER#\n")
 string(APPEND symbols "* Build-Depends-Package: ${package_dev}\n")
 foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
-  string(APPEND symbols " ${operation}@Base 1.0.0\n")
+  string(APPEND symbols " ${operation}@Base ${STUDENT_DEQUE_SINCE_${operation}}\n")
 endforeach()
 file(WRITE ${debian_dir}/symbols "${symbols}")
 file(COPY ${CMAKE_CURRENT_LIST_DIR}/debian/triggers DESTINATION ${debian_dir})
 
 # One package for each part, as a group of the part and its documents, which
-# only an install of that group puts in: part, group, package.
+# only an install of that group puts in: part, group, package. The changelog
+# is Debian's changelog.gz alone, made from CHANGELOG.md. The development
+# package takes the pkg-config file that names the prefix.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(deb_parts pkgconfig_system)
 foreach(entry runtime:LIB:${package_lib} development:DEV:${package_dev} demo:DEMO:${package_demo})
   string(REPLACE ":" ";" entry "${entry}")
   list(GET entry 0 part)
   list(GET entry 1 group)
   list(GET entry 2 package)
-  install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${part}_doc EXCLUDE_FROM_ALL)
   string(TOUPPER ${part} part_upper)
   set(CPACK_COMPONENT_${part_upper}_GROUP ${group})
   set(CPACK_COMPONENT_${part_upper}_DOC_GROUP ${group})
   set(CPACK_DEBIAN_${group}_PACKAGE_NAME ${package})
+  list(APPEND deb_parts ${part} ${part}_doc)
 endforeach()
+set(CPACK_COMPONENT_PKGCONFIG_SYSTEM_GROUP DEV)
+# The library and its development files install side by side for several
+# architectures, as their files lie in the architecture's own directories.
+set(deb_multiarch_same ${package_lib} ${package_dev})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
@@ -135,12 +114,3 @@ removing at both ends, prints what it sees and waits for a key.
 
 It shows the library of the libstudent-deque-dev package at work.")
 
-# Which parts each generator takes from which tree; CPack reads this through
-# the project configuration file. The static tree comes first, so that the
-# CMake package's files, which both trees install, are the shared tree's.
-# The archive takes all of both trees; each Debian package takes its part
-# with its own documents, which only an install of their part puts in.
-set(static_parts development demo runtime_doc development_doc demo_doc)
-set(shared_parts development runtime)
-set(tgz_projects ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ALL / ${shared_tree} ${PROJECT_NAME} ALL /)
-set(deb_projects ${PROJECT_BINARY_DIR} ${PROJECT_NAME} STATIC_PARTS / ${shared_tree} ${PROJECT_NAME} SHARED_PARTS /)

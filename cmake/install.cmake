@@ -1,20 +1,26 @@
 # Installs the module, the demo and their documents, and exports a CMake
 # package and a pkg-config file so that other projects can use the module.
 #
-# What is installed falls in four parts, the split of Debian's libraries:
+# What is installed falls in parts, the split of Debian's libraries:
 #   runtime       the shared library alone (the DLL on Windows)
-#   development   the header, the static archive or the shared library's
-#                 link, the CMake package, the pkg-config file, man page 3
+#   development   the header, the static archive, the shared library's link,
+#                 the CMake package, man page 3
+#   pkgconfig     the pkg-config file, found from its own place, so that the
+#                 tree can move (pkgconfig_system: the same with the prefix
+#                 written out, as a distribution's packages have it; installed
+#                 only when asked for)
 #   demo          the demonstration program and man page 1
 #   docs          the licence and the changelog
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/operations.cmake)
 
-target_include_directories(student_deque INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+foreach(target IN LISTS student_deque_targets)
+  target_include_directories(${target} INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+endforeach()
 
 install(
-  TARGETS student_deque
+  TARGETS ${student_deque_targets}
   EXPORT student_deque_targets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
@@ -56,7 +62,7 @@ if(TARGET student_deque_demo)
   # A demo linked to the shared library finds it through a path relative to
   # itself, so an install tree still works after it is moved; linked to the
   # static archive it needs none.
-  if(student_deque_type STREQUAL "SHARED_LIBRARY" AND NOT WIN32 AND NOT APPLE)
+  if(NOT student_deque_archive AND NOT WIN32 AND NOT APPLE)
     file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
     set_target_properties(student_deque_demo PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
   endif()
@@ -82,15 +88,23 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/student_deque-config.cmake
         COMPONENT development)
 
 # The library needs only the C library, so the link flags name nothing else.
-# A user of the Windows DLL declares the operations as imported.
+# A user of a Windows DLL with no archive beside it declares the operations
+# as imported.
 set(PC_CFLAGS_EXTRA "")
-if(WIN32 AND student_deque_type STREQUAL "SHARED_LIBRARY")
+if(WIN32 AND NOT student_deque_archive)
   set(PC_CFLAGS_EXTRA " -DSTUDENT_DEQUE_API=__declspec(dllimport)")
 endif()
-# The prefix is found from the file's own place, so that an install with
-# --prefix, or a moved tree, still points at its own header and library.
-file(RELATIVE_PATH PC_PREFIX_FROM_PCFILEDIR "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
-string(REGEX REPLACE "/$" "" PC_PREFIX_FROM_PCFILEDIR "${PC_PREFIX_FROM_PCFILEDIR}")
-configure_file(cmake/student_deque.pc.in ${CMAKE_CURRENT_BINARY_DIR}/student_deque.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/student_deque.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-        COMPONENT development)
+# The relocatable file finds the prefix from its own place, so that an
+# install with --prefix, or a moved tree, still points at its own header and
+# library. The system's writes it out, as pkg-config must see it to leave
+# the system's directories off the command line.
+function(student_deque_pc_file form prefix part)
+  set(PC_PREFIX "${prefix}")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/student_deque.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/${form}/student_deque.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${form}/student_deque.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT ${part} ${ARGN})
+endfunction()
+file(RELATIVE_PATH pc_up "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
+student_deque_pc_file(relocatable "\${pcfiledir}/${pc_up}" pkgconfig)
+student_deque_pc_file(system "${CMAKE_INSTALL_PREFIX}" pkgconfig_system EXCLUDE_FROM_ALL)

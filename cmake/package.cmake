@@ -7,14 +7,11 @@
 #                          library's link, the CMake package, the pkg-config
 #                          file and man page 3 (development)
 #   student-deque-demo     the program and man page 1 (demo)
-# each with its own copyright file and changelogs. They hold the static
-# archive and the shared library both, so this tree, which must be static,
-# builds a second, shared one beside it; the program comes from this tree,
-# linked to the static archive.
+# each with its own copyright file and changelog, all from this one tree,
+# which builds both kinds of library; the program is linked to the archive.
 include(${CMAKE_CURRENT_LIST_DIR}/dates.cmake)
 
-option(STUDENT_DEQUE_DEBIAN_PACKAGES "Make the Debian packages as well (a static tree; builds a shared one beside it)"
-       OFF)
+option(STUDENT_DEQUE_DEBIAN_PACKAGES "Make the Debian packages as well (needs both kinds of library)" OFF)
 
 set(CPACK_PACKAGE_NAME student_deque)
 set(CPACK_PACKAGE_VENDOR "The student_deque authors")
@@ -33,22 +30,14 @@ endif()
 
 # The date of every file in the packages, so that the same commit gives the
 # same bytes: SOURCE_DATE_EPOCH when the packager sets it, else the last
-# commit's date, else (outside git) the date of this version in the changelog.
+# commit's date when the packages are made, else (outside git) the date of
+# this version in the changelog.
 file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md release_line REGEX "^## \\[${PROJECT_VERSION}\\] - ")
 if(NOT release_line MATCHES " - ([0-9-]+)$")
   message(FATAL_ERROR "CHANGELOG.md has no entry '## [${PROJECT_VERSION}] - YYYY-MM-DD' for this version")
 endif()
 student_deque_epoch(release_epoch ${CMAKE_MATCH_1})
-execute_process(
-  COMMAND git log -1 --format=%ct
-  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-  OUTPUT_VARIABLE package_epoch
-  OUTPUT_STRIP_TRAILING_WHITESPACE
-  RESULT_VARIABLE git_status
-  ERROR_QUIET)
-if(NOT git_status EQUAL 0 OR NOT package_epoch MATCHES "^[0-9]+$")
-  set(package_epoch ${release_epoch})
-endif()
+find_package(Git QUIET)
 
 if(STUDENT_DEQUE_DEBIAN_PACKAGES AND NOT WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)

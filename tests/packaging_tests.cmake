@@ -42,20 +42,28 @@ set(consumers find_package find_package_c subdirectory subdirectory_c subproject
 if(with_demo)
   list(APPEND consumers moved_install)
 endif()
-if(student_deque_type STREQUAL "STATIC_LIBRARY")
-  list(APPEND consumers shared_library)
+if(STUDENT_DEQUE_BUILD_STATIC)
+  list(APPEND consumers find_package_static shared_library)
 endif()
 find_program(PKG_CONFIG_EXECUTABLE pkg-config)
 if(PKG_CONFIG_EXECUTABLE)
   list(APPEND consumers pkgconfig)
+  if(STUDENT_DEQUE_BUILD_STATIC)
+    list(APPEND consumers pkgconfig_static)
+  endif()
 else()
-  left_out(pkg-config consumer_pkgconfig)
+  left_out(pkg-config "consumer_pkgconfig consumer_pkgconfig_static")
+endif()
+set(shared NO)
+if(STUDENT_DEQUE_BUILD_SHARED)
+  set(shared YES)
 endif()
 foreach(case IN LISTS consumers)
   add_test(NAME consumer_${case}
            COMMAND ${CMAKE_COMMAND} -DCASE=${case} -DBUILD_DIR=${PROJECT_BINARY_DIR}
                    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consumers/${case}
                    ${tool_flags} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DGOLDEN=${golden}/demo.txt
+                   -DOBJDUMP=${CMAKE_OBJDUMP} -DSHARED=${shared}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run.cmake)
   set_tests_properties(consumer_${case} PROPERTIES LABELS packaging)
 endforeach()

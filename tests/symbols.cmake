@@ -4,7 +4,7 @@
 # operations and nothing else.
 #
 #   cmake -DLIB=... -DTYPE=STATIC_LIBRARY|SHARED_LIBRARY -DNM=... -DOBJDUMP=...
-#         [-DWINDOWS=ON] -P symbols.cmake
+#         -DMAJOR=<the version's major number> [-DWINDOWS=ON] -P symbols.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/operations.cmake)
 set(operations ${STUDENT_DEQUE_OPERATIONS})
@@ -76,16 +76,19 @@ if(TYPE STREQUAL "SHARED_LIBRARY")
   set(defined "${last_output}")
   run(${OBJDUMP} -p ${LIB})
   set(dynamic "${last_output}")
+  # The C library is the one dependency, whatever the compiler links by default.
   string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dynamic}")
-  if(needed MATCHES "libstdc\\+\\+|libgcc_s")
-    message(FATAL_ERROR "the shared library needs the C++ runtime: ${needed}")
-  endif()
+  foreach(entry IN LISTS needed)
+    if(NOT entry MATCHES "NEEDED +libc\\.so\\.[0-9]+$")
+      message(FATAL_ERROR "the shared library needs more than the C library: ${needed}")
+    endif()
+  endforeach()
   message(STATUS "${needed}")
   # Programs linked against this library record its soname: it changes only
   # with an incompatible interface.
   string(REGEX MATCH "SONAME +[^\n]+" soname "${dynamic}")
-  if(NOT soname MATCHES "SONAME +libstudent_deque\\.so\\.1$")
-    message(FATAL_ERROR "the shared library's soname is [${soname}], not libstudent_deque.so.1")
+  if(NOT soname MATCHES "SONAME +libstudent_deque\\.so\\.${MAJOR}$")
+    message(FATAL_ERROR "the shared library's soname is [${soname}], not libstudent_deque.so.${MAJOR}")
   endif()
   message(STATUS "${soname}")
 else()

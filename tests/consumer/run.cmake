@@ -1,8 +1,11 @@
 # Builds and runs one consumer of the module, as another project would use it:
 #
 #   find_package      a C++ project, through the installed CMake package
-#   find_package_c    a C-only project, the same way
+#   find_package_c    a C-only project, the same way (the shared library where
+#                     one is installed)
+#   find_package_static  the C-only project with the static archive
 #   pkgconfig         a C program built with the C compiler and pkg-config alone
+#   pkgconfig_static  the same, with the linker told to take the archive
 #   subdirectory      a C++ project that pulls the sources in
 #   subdirectory_c    a C-only project that pulls the sources in
 #   subproject_clean  the sources pulled in under CI=true: no -Werror, no demo,
@@ -12,7 +15,11 @@
 #
 #   cmake -DCASE=... -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
 #         -DC_COMPILER=... -DCXX_COMPILER=... -DC_FLAGS=... -DCXX_FLAGS=...
-#         -DLINK_FLAGS=... [-DPKG_CONFIG=...] [-DGOLDEN=...] -P run.cmake
+#         -DLINK_FLAGS=... -DOBJDUMP=... -DSHARED=ON|OFF [-DPKG_CONFIG=...]
+#         [-DGOLDEN=...] -P run.cmake
+#
+# SHARED says whether the build has a shared library, which a consumer then
+# links unless it asks for the archive.
 cmake_minimum_required(VERSION 3.25)
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -32,14 +39,21 @@ function(consumer name)
   message(STATUS "${name}: ${last_output}")
 endfunction()
 
-if(CASE MATCHES "^(find_package|find_package_c|shared_library|pkgconfig|moved_install)$")
+if(CASE MATCHES "^(find_package.*|shared_library|pkgconfig.*|moved_install)$")
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 endif()
 
 if(CASE MATCHES "^(find_package|find_package_c|shared_library)$")
   consumer(${CASE} -DCMAKE_PREFIX_PATH=${prefix})
+  if(CASE STREQUAL "find_package_c")
+    expect_needed(${OBJDUMP} ${WORK_DIR}/${CASE}/consumer ${SHARED})
+  endif()
 
-elseif(CASE STREQUAL "pkgconfig")
+elseif(CASE STREQUAL "find_package_static")
+  consumer(find_package_c -DCMAKE_PREFIX_PATH=${prefix} -DSTUDENT_DEQUE_TARGET=student_deque_static)
+  expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c/consumer NO)
+
+elseif(CASE MATCHES "^pkgconfig")
   file(GLOB_RECURSE pc_files ${prefix}/*/student_deque.pc)
   list(GET pc_files 0 pc_file)
   get_filename_component(pc_dir ${pc_file} DIRECTORY)
@@ -51,7 +65,14 @@ elseif(CASE STREQUAL "pkgconfig")
   endif()
   separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
   separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS} ${LINK_FLAGS}")
+  if(CASE STREQUAL "pkgconfig_static")
+    set(pc_flags -Wl,-Bstatic ${pc_flags} -Wl,-Bdynamic)
+    set(shared NO)
+  else()
+    set(shared ${SHARED})
+  endif()
   run(${C_COMPILER} ${c_flags} ${here}/pkgconfig/consumer.c ${pc_flags} -o ${WORK_DIR}/pkgconfig_consumer)
+  expect_needed(${OBJDUMP} ${WORK_DIR}/pkgconfig_consumer ${shared})
   # A shared build is found at run time the way a user would point at it.
   set(ENV{LD_LIBRARY_PATH} ${pc_dir}/..)
   run(${WORK_DIR}/pkgconfig_consumer)
@@ -65,11 +86,14 @@ elseif(CASE MATCHES "^(subdirectory|subdirectory_c)$")
 
 elseif(CASE STREQUAL "subproject_clean")
   set(ENV{CI} true)
-  consumer(${CASE} -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR} "-DCMAKE_C_FLAGS=${C_FLAGS} -DCONSUMER_FLAG=1"
-           "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -DCONSUMER_FLAG=1")
+  # The consumer's flags as a distribution's, with an -Werror of its own.
+  set(own "-DCONSUMER_FLAG=1 -Wformat -Werror=format-security")
+  consumer(${CASE} -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR} "-DCMAKE_C_FLAGS=${C_FLAGS} ${own}"
+           "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${own}")
   file(READ ${WORK_DIR}/${CASE}/compile_commands.json commands)
+  # Whole flags: a consumer's own -Werror=format-security is not -Werror.
   foreach(flag -Werror -Wall -Wextra -Wpedantic)
-    if(commands MATCHES "${flag}")
+    if(commands MATCHES "[ \"]${flag}[ \"]")
       message(FATAL_ERROR "the consumer's build has ${flag}:\n${commands}")
     endif()
   endforeach()
