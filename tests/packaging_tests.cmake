@@ -21,18 +21,20 @@ set(package_check
     -DBUILD_DIR=${PROJECT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packages
     -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DGOLDEN=${golden}/demo.txt -DCPACK=${CMAKE_CPACK_COMMAND}
     -DWITH_DEMO=${with_demo} "-DGENERATOR=${CMAKE_GENERATOR}")
+find_program(PKG_CONFIG_EXECUTABLE pkg-config)
 if(WIN32)
   list(APPEND package_check -DWINDOWS=ON -DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR})
 else()
   find_program(DPKG_DEB dpkg-deb)
-  list(APPEND package_check -DDPKG_DEB=${DPKG_DEB})
+  list(APPEND package_check -DDPKG_DEB=${DPKG_DEB} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE}
+       -DC_COMPILER=${CMAKE_C_COMPILER} -DOBJDUMP=${CMAKE_OBJDUMP})
 endif()
-if(WIN32 OR DPKG_DEB)
+if(WIN32 OR (DPKG_DEB AND PKG_CONFIG_EXECUTABLE))
   add_test(NAME packages COMMAND ${CMAKE_COMMAND} ${package_check} -P
                                  ${CMAKE_CURRENT_SOURCE_DIR}/package/check.cmake)
   set_tests_properties(packages PROPERTIES LABELS packaging)
 else()
-  left_out(dpkg-deb packages)
+  left_out("dpkg-deb and pkg-config" packages)
 endif()
 
 if(CMAKE_CROSSCOMPILING)
@@ -45,7 +47,6 @@ endif()
 if(STUDENT_DEQUE_BUILD_STATIC)
   list(APPEND consumers find_package_static shared_library)
 endif()
-find_program(PKG_CONFIG_EXECUTABLE pkg-config)
 if(PKG_CONFIG_EXECUTABLE)
   list(APPEND consumers pkgconfig)
   if(STUDENT_DEQUE_BUILD_STATIC)
