@@ -40,6 +40,16 @@ endif()
 if(CMAKE_CROSSCOMPILING)
   return()
 endif()
+# The packager's flags over the project's, on an ELF platform.
+if(NOT WIN32 AND NOT APPLE AND CMAKE_READELF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_test(NAME packager_flags
+           COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/flags
+                   "-DGENERATOR=${CMAKE_GENERATOR}" -DC_COMPILER=${CMAKE_C_COMPILER}
+                   -DCXX_COMPILER=${CMAKE_CXX_COMPILER} -DREADELF=${CMAKE_READELF} -P
+                   ${CMAKE_CURRENT_SOURCE_DIR}/package/flags.cmake)
+  set_tests_properties(packager_flags PROPERTIES LABELS packaging)
+endif()
+
 set(consumers find_package find_package_c subdirectory subdirectory_c subproject_clean)
 if(with_demo)
   list(APPEND consumers moved_install)
