@@ -34,7 +34,9 @@ static void delay(void) {
 static void announce(char mark) {
     const char *fd_text = getenv("SLOW_TCSETATTR_FD");
     if (fd_text != NULL) {
-        (void)write(atoi(fd_text), &mark, 1);
+        /* A mark lost only makes the harness wait for it and fail. */
+        ssize_t written = write(atoi(fd_text), &mark, 1);
+        (void)written;
     }
 }
 
