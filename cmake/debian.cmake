@@ -53,10 +53,10 @@ file(COPY ${CMAKE_CURRENT_LIST_DIR}/debian/triggers DESTINATION ${debian_dir})
 # One package for each part, as a group of the part and its documents, which
 # only an install of that group puts in: part, group, package. The changelog
 # is Debian's changelog.gz alone, made from CHANGELOG.md. The development
-# package takes the pkg-config file that names the prefix.
+# package takes the pkg-config file too.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
-set(deb_parts pkgconfig_system)
+set(deb_parts pkgconfig)
 foreach(entry runtime:LIB:${package_lib} development:DEV:${package_dev} demo:DEMO:${package_demo})
   string(REPLACE ":" ";" entry "${entry}")
   list(GET entry 0 part)
@@ -70,7 +70,7 @@ foreach(entry runtime:LIB:${package_lib} development:DEV:${package_dev} demo:DEM
   set(CPACK_DEBIAN_${group}_PACKAGE_NAME ${package})
   list(APPEND deb_parts ${part} ${part}_doc)
 endforeach()
-set(CPACK_COMPONENT_PKGCONFIG_SYSTEM_GROUP DEV)
+set(CPACK_COMPONENT_PKGCONFIG_GROUP DEV)
 # The library and its development files install side by side for several
 # architectures, as their files lie in the architecture's own directories.
 set(deb_multiarch_same ${package_lib} ${package_dev})

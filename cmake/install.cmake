@@ -5,10 +5,9 @@
 #   runtime       the shared library alone (the DLL on Windows)
 #   development   the header, the static archive, the shared library's link,
 #                 the CMake package, man page 3
-#   pkgconfig     the pkg-config file, found from its own place, so that the
-#                 tree can move (pkgconfig_system: the same with the prefix
-#                 written out, as a distribution's packages have it; installed
-#                 only when asked for)
+#   pkgconfig     the pkg-config file (pkgconfig_relocatable: the form the
+#                 archives take, when that differs; installed only when
+#                 asked for)
 #   demo          the demonstration program and man page 1
 #   docs          the licence and the changelog
 include(GNUInstallDirs)
@@ -94,17 +93,25 @@ set(PC_CFLAGS_EXTRA "")
 if(WIN32 AND NOT student_deque_archive)
   set(PC_CFLAGS_EXTRA " -DSTUDENT_DEQUE_API=__declspec(dllimport)")
 endif()
-# The relocatable file finds the prefix from its own place, so that an
-# install with --prefix, or a moved tree, still points at its own header and
-# library. The system's writes it out, as pkg-config must see it to leave
-# the system's directories off the command line.
+# The file finds the prefix from its own place, so that an install with
+# --prefix, or a moved tree, still points at its own header and library;
+# configured for /usr, a distribution's prefix, it names the prefix instead,
+# as pkg-config must see it to leave the system's directories off the
+# command line, and the relocatable form is kept for the archives.
 function(student_deque_pc_file form prefix part)
   set(PC_PREFIX "${prefix}")
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/student_deque.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/${form}/student_deque.pc @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/student_deque.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/${form}/student_deque.pc
+                 @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${form}/student_deque.pc
           DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT ${part} ${ARGN})
 endfunction()
 file(RELATIVE_PATH pc_up "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
 string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
-student_deque_pc_file(relocatable "\${pcfiledir}/${pc_up}" pkgconfig)
-student_deque_pc_file(system "${CMAKE_INSTALL_PREFIX}" pkgconfig_system EXCLUDE_FROM_ALL)
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  student_deque_pc_file(system /usr pkgconfig)
+  student_deque_pc_file(relocatable "\${pcfiledir}/${pc_up}" pkgconfig_relocatable EXCLUDE_FROM_ALL)
+  set(student_deque_archive_parts runtime development pkgconfig_relocatable demo docs)
+else()
+  student_deque_pc_file(relocatable "\${pcfiledir}/${pc_up}" pkgconfig)
+  set(student_deque_archive_parts runtime development pkgconfig demo docs)
+endif()

@@ -43,6 +43,12 @@ if(STUDENT_DEQUE_DEBIAN_PACKAGES AND NOT WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
 endif()
 
+# The archives take these parts of the install, one after the other.
+set(archive_projects "")
+foreach(part IN LISTS student_deque_archive_parts)
+  list(APPEND archive_projects ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ${part} /)
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-project.cmake.in ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
 include(CPack)

@@ -1,6 +1,6 @@
 # Checks the symbols of the built library: it must need nothing of the C++
 # runtime (no operator new or delete, no std:: names, no __cxa_ or __gxx_
-# support, no unwinder), and a shared build must export the twelve
+# support, no unwinder or ARM unwinding personality), and a shared build must export the twelve
 # operations and nothing else.
 #
 #   cmake -DLIB=... -DTYPE=STATIC_LIBRARY|SHARED_LIBRARY -DNM=... -DOBJDUMP=...
@@ -20,7 +20,7 @@ function(check_needs_no_cxx_runtime names what)
       continue()
     endif()
     string(REGEX REPLACE "^_+" "" bare "${name}")
-    if(bare MATCHES "^(Z|cxa_|gxx_|Unwind_)")
+    if(bare MATCHES "^(Z|cxa_|gxx_|Unwind_|aeabi_unwind_cpp_)")
       message(FATAL_ERROR "${what} needs ${name}, a C++ runtime symbol")
     endif()
   endforeach()

@@ -14,7 +14,7 @@
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
 #         -DCPACK=... -DWITH_DEMO=ON|OFF -DGENERATOR=...
 #         [-DEMULATOR=... -DWINDOWS=ON
-#          | -DDPKG_DEB=... -DPKG_CONFIG=... -DC_COMPILER=... -DOBJDUMP=...]
+#          | -DDPKG_DEB=... -DPKG_CONFIG=...]
 #         -P check.cmake
 #
 # The Linux packages are built with the package preset's own compiler and
@@ -110,6 +110,10 @@ set(build ${WORK_DIR}/build)
 run(${CMAKE_COMMAND} --preset package -S ${SOURCE_DIR} -B ${build})
 run(${CMAKE_COMMAND} --build ${build})
 run(${CPACK} --config ${build}/CPackConfig.cmake -B ${WORK_DIR}/out)
+# The programs that use the packages are built with the packages' compiler.
+load_cache(${build} READ_WITH_PREFIX package_ CMAKE_C_COMPILER CMAKE_OBJDUMP)
+set(C_COMPILER ${package_CMAKE_C_COMPILER})
+set(OBJDUMP ${package_CMAKE_OBJDUMP})
 file(GLOB tgz ${WORK_DIR}/out/*.tar.gz)
 file(MAKE_DIRECTORY ${WORK_DIR}/tgz)
 run(${CMAKE_COMMAND} -E chdir ${WORK_DIR}/tgz ${CMAKE_COMMAND} -E tar xf ${tgz})
