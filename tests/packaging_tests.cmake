@@ -74,6 +74,7 @@ foreach(case IN LISTS consumers)
                    -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/consumers/${case}
                    ${tool_flags} -DPKG_CONFIG=${PKG_CONFIG_EXECUTABLE} -DGOLDEN=${golden}/demo.txt
                    -DOBJDUMP=${CMAKE_OBJDUMP} -DSHARED=${shared}
+                   -DINSTALL_PREFIX=${CMAKE_INSTALL_PREFIX}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/consumer/run.cmake)
   set_tests_properties(consumer_${case} PROPERTIES LABELS packaging)
 endforeach()

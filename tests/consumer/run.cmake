@@ -15,7 +15,8 @@
 #
 #   cmake -DCASE=... -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
 #         -DC_COMPILER=... -DCXX_COMPILER=... -DC_FLAGS=... -DCXX_FLAGS=...
-#         -DLINK_FLAGS=... -DOBJDUMP=... -DSHARED=ON|OFF [-DPKG_CONFIG=...]
+#         -DLINK_FLAGS=... -DOBJDUMP=... -DSHARED=ON|OFF -DINSTALL_PREFIX=...
+#         [-DPKG_CONFIG=...]
 #         [-DGOLDEN=...] -P run.cmake
 #
 # SHARED says whether the build has a shared library, which a consumer then
@@ -39,7 +40,16 @@ function(consumer name)
   message(STATUS "${name}: ${last_output}")
 endfunction()
 
-if(CASE MATCHES "^(find_package.*|shared_library|pkgconfig.*|moved_install)$")
+if(CASE MATCHES "^pkgconfig" AND INSTALL_PREFIX STREQUAL "/usr")
+  # Configured for /usr, the pkg-config file names that prefix, as a
+  # distribution's does; it is staged as a distribution stages it, and read
+  # as if the staging tree were the system.
+  set(ENV{DESTDIR} ${WORK_DIR}/root)
+  run(${CMAKE_COMMAND} --install ${BUILD_DIR})
+  unset(ENV{DESTDIR})
+  set(prefix ${WORK_DIR}/root/usr)
+  set(ENV{PKG_CONFIG_SYSROOT_DIR} ${WORK_DIR}/root)
+elseif(CASE MATCHES "^(find_package.*|shared_library|pkgconfig.*|moved_install)$")
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 endif()
 
