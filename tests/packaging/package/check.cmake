@@ -22,7 +22,7 @@
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
-include(${CMAKE_CURRENT_LIST_DIR}/../run_command.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/run_command.cmake)
 
 # Each glob must match a file under root.
 function(expect_files root)
@@ -39,7 +39,7 @@ function(check_demo exe)
     return()
   endif()
   run(${CMAKE_COMMAND} -DEXE=${exe} -DGOLDEN=${GOLDEN} -DEMULATOR=${EMULATOR} -DWINDOWS=${WINDOWS} -P
-      ${SOURCE_DIR}/tests/check_output.cmake)
+      ${SOURCE_DIR}/tests/demo/check_output.cmake)
 endfunction()
 
 # A C-only project that finds the package in the unpacked tree, with each
@@ -47,7 +47,7 @@ endfunction()
 function(check_consumer root name)
   foreach(target student_deque student_deque_static)
     set(build ${WORK_DIR}/consumer_${name}_${target})
-    run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/consumer/find_package_c -B ${build} -G ${GENERATOR}
+    run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/packaging/consumer/find_package_c -B ${build} -G ${GENERATOR}
         -DCMAKE_PREFIX_PATH=${root} -DSTUDENT_DEQUE_TARGET=${target})
     run(${CMAKE_COMMAND} --build ${build})
     if(NOT WINDOWS)
@@ -84,7 +84,7 @@ function(check_pkgconfig root pc_dir name)
     else()
       set(link -Wl,-Bstatic ${flags} -Wl,-Bdynamic)
     endif()
-    run(${C_COMPILER} ${SOURCE_DIR}/tests/consumer/pkgconfig/consumer.c ${link} -o ${program})
+    run(${C_COMPILER} ${SOURCE_DIR}/tests/packaging/consumer/pkgconfig/consumer.c ${link} -o ${program})
     expect_linked(${program} ${target})
     run(${program})
   endforeach()

@@ -6,10 +6,10 @@
 #   cmake -DLIB=... -DTYPE=STATIC_LIBRARY|SHARED_LIBRARY -DNM=... -DOBJDUMP=...
 #         -DMAJOR=<the version's major number> [-DWINDOWS=ON] -P symbols.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/operations.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/operations.cmake)
 set(operations ${STUDENT_DEQUE_OPERATIONS})
 
-include(${CMAKE_CURRENT_LIST_DIR}/run_command.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_command.cmake)
 
 # Names the C++ runtime provides, with any leading underscores the platform
 # adds taken away first. A name versioned by the C library is its own, as is

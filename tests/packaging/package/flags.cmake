@@ -8,7 +8,7 @@
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DC_COMPILER=...
 #         -DCXX_COMPILER=... -DREADELF=... -P flags.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../run_command.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../support/run_command.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 
 # The compile line of the library's source, as words.

@@ -10,7 +10,7 @@
 #
 # With RECORD the library's ABI becomes the recording for its SOVERSION.
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/run_command.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_command.cmake)
 
 set(baseline ${BASELINES}/${SONAME}.abi)
 set(current ${WORK_DIR}/${SONAME}.abi)
