@@ -13,9 +13,11 @@ import fcntl
 import os
 import select
 import subprocess
+import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from pause_common import LOST, PROMPT, TIMEOUT, case_from_command_line, fail
 
 FULL_DISK_LINE = LOST + b"No space left on device\n"
