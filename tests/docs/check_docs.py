@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Checks the documents as their readers meet them, one case at a time:
+
+    check_docs.py --list
+    check_docs.py CASE SOURCE_DIR [TOOL...]
+
+  man_demo_output MANDOC MAN   the example of the output and the prompt in
+                               student_deque_demo(1), rendered by mandoc and
+                               by man-db's man at 80 columns, are the lines
+                               the program prints (up to indentation)
+  man_operations MANDOC        the operations named in student_deque(3)'s NAME
+                               and SYNOPSIS are the header's
+  facts                        every version and soname in README.md and the
+                               manual pages is the header's, and the README's
+                               excerpt of the output is how the output begins
+  picture DOT                  man/deque.svg is what Graphviz draws from its
+                               source, man/deque.dot
+  readme_demo                  the README's command for the demo, run as
+                               written on a pseudo-terminal in a copy of the
+                               tree, stops at the prompt, stays there, and ends
+                               with status 0 at one key
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from pause_common import PROMPT, Job, describe, fail  # noqa: E402
+
+CASES = ["man_demo_output", "man_operations", "facts", "picture", "readme_demo"]
+BUILD_TIMEOUT = 900.0  # the README's command builds the demo first, maybe on a loaded machine
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def words(line):
+    """A line as a reader compares it: the whitespace between words (tabs
+    are spaces once rendered) counts as one space, and the indentation and
+    the end of the line count for nothing."""
+    return " ".join(line.split())
+
+
+def golden_lines(source):
+    return read(os.path.join(source, "tests", "demo", "golden", "demo.txt")).split("\n")
+
+
+def header_version(source):
+    header = read(os.path.join(source, "src", "student_deque.h"))
+    parts = [re.search(r"^#define STUDENT_DEQUE_VERSION_%s (\d+)$" % part, header, re.M) for part in
+             ("MAJOR", "MINOR", "PATCH")]
+    if not all(parts):
+        fail("the header does not define the three version macros")
+    return tuple(int(p.group(1)) for p in parts)
+
+
+def header_operations(source):
+    header = read(os.path.join(source, "src", "student_deque.h"))
+    return sorted(re.findall(r"^STUDENT_DEQUE_API [^(]*?(\w+)\(", header, re.M))
+
+
+def render(command, env=None):
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+    if result.returncode != 0:
+        fail("%s: status %d\n%s" % (" ".join(command), result.returncode, result.stderr.decode()))
+    # Bold and underline come as overstrikes: a character, a backspace, and the same again.
+    return re.sub(".\b", "", result.stdout.decode("utf-8")).split("\n")
+
+
+def renderings(source, mandoc, man, page):
+    path = os.path.join(source, "man", page)
+    env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8", MAN_KEEP_FORMATTING="")
+    yield "mandoc -T ascii", render([mandoc, "-T", "ascii", "-O", "width=80", path])
+    yield "man -l", render([man, "-l", path], env)
+
+
+def after(lines, marker, what):
+    for i, line in enumerate(lines):
+        if words(line) == marker:
+            return i + 1
+    fail("%s: no line %r" % (what, marker))
+
+
+def man_demo_output(source, mandoc, man):
+    golden = golden_lines(source)
+    for how, lines in renderings(source, mandoc, man, "student_deque_demo.1"):
+        start = after(lines, "The output begins:", how)
+        end = after(lines, "and ends with the prompt", how) - 1
+        example = [words(line) for line in lines[start:end]]
+        while example and not example[0]:
+            example.pop(0)
+        while example and not example[-1]:
+            example.pop()
+        wanted = [words(line) for line in golden[:len(example)]]
+        if not example or example != wanted:
+            fail("%s: the example of the output is\n%s\nnot\n%s" % (how, "\n".join(example), "\n".join(wanted)))
+        prompt = next((words(line) for line in lines[end + 1:] if words(line)), "")
+        wanted_prompt = next(words(line) for line in reversed(golden) if words(line))
+        if prompt != wanted_prompt:
+            fail("%s: the prompt reads %r, not %r" % (how, prompt, wanted_prompt))
+        print("%s: the example (%d lines) and the prompt are the program's" % (how, len(example)))
+
+
+def section(lines, name):
+    start = after(lines, name, "the page")
+    end = next((i for i in range(start, len(lines)) if re.match(r"^[A-Z][A-Z ]+$", lines[i])), len(lines))
+    return lines[start:end]
+
+
+def man_operations(source, mandoc):
+    lines = render([mandoc, "-T", "ascii", os.path.join(source, "man", "student_deque.3")])
+    wanted = header_operations(source)
+    name = " ".join(words(line) for line in section(lines, "NAME"))
+    named = sorted(n.strip() for n in name.split(" - ")[0].split(",") if n.strip() != "student_deque")
+    synopsis = "\n".join(section(lines, "SYNOPSIS"))
+    declared = sorted(set(re.findall(r"(\w+)\(", synopsis)))
+    for what, found in (("NAME", named), ("SYNOPSIS", declared)):
+        if found != wanted:
+            fail("student_deque(3)'s %s names %s; the header declares %s" % (what, found, wanted))
+    print("student_deque(3) names the %d operations of the header in NAME and SYNOPSIS" % len(wanted))
+
+
+def facts(source):
+    version = header_version(source)
+    text = "%d.%d.%d" % version
+    documents = ["README.md", os.path.join("man", "student_deque.3"), os.path.join("man", "student_deque_demo.1")]
+    for document in documents:
+        content = read(os.path.join(source, document))
+        for found in re.findall(r"(?<![\w.])(\d+\.\d+\.\d+)(?![\w.])|\.so\.(\d+)\.(\d+\.\d+)", content):
+            if found[0] and found[0] != text:
+                fail("%s gives the version %s; the header's is %s" % (document, found[0], text))
+            if found[1] and "%s.%s" % (found[1], found[2]) != text:
+                fail("%s names a library %s.%s; the header's version is %s" % (document, found[1], found[2], text))
+        for major in re.findall(r"\.so\.(\d+)(?![\d.]*\d)", content):
+            if int(major) != version[0]:
+                fail("%s names the soname .so.%s; the header's major version is %d" % (document, major, version[0]))
+        for part, number in re.findall(r"STUDENT_DEQUE_VERSION_(MAJOR|MINOR|PATCH) (\d+)", content):
+            if int(number) != version[("MAJOR", "MINOR", "PATCH").index(part)]:
+                fail("%s gives STUDENT_DEQUE_VERSION_%s as %s; the header says otherwise" % (document, part, number))
+    # The README's excerpt of the output: the block that starts like it.
+    readme = read(os.path.join(source, "README.md"))
+    golden = golden_lines(source)
+    blocks = re.findall(r"^```[a-z]*\n(.*?)^```$", readme, re.M | re.S)
+    excerpts = [b.rstrip("\n").split("\n") for b in blocks if b.startswith(golden[0] + "\n")]
+    if not excerpts:
+        fail("README.md has no excerpt of the output starting %r" % golden[0])
+    for excerpt in excerpts:
+        if excerpt != golden[:len(excerpt)]:
+            fail("README.md's excerpt of the output is not how the output begins:\n%s" % "\n".join(excerpt))
+    print("versions and sonames are %s's; the README's excerpt is the output's first %d lines" %
+          (text, len(excerpts[0])))
+
+
+def picture(source, dot):
+    drawn = subprocess.run([dot, "-Tsvg", os.path.join(source, "man", "deque.dot")], stdout=subprocess.PIPE)
+    if drawn.returncode != 0:
+        fail("dot could not draw man/deque.dot")
+    with open(os.path.join(source, "man", "deque.svg"), "rb") as f:
+        committed = f.read()
+    if drawn.stdout != committed:
+        fail("man/deque.svg is not what man/deque.dot draws: run dot -Tsvg man/deque.dot -o man/deque.svg")
+    print("man/deque.svg is drawn from man/deque.dot")
+
+
+def readme_demo_command(source):
+    """The first command of the README's first block of shell commands that
+    names the demo, without its comment."""
+    readme = read(os.path.join(source, "README.md"))
+    for block in re.findall(r"^```sh\n(.*?)^```$", readme, re.M | re.S):
+        for line in block.split("\n"):
+            command = line.split(" #")[0].strip()
+            if "demo" in command:
+                return command
+    fail("README.md shows no command for the demo")
+
+
+def copy_tree(source, target):
+    """The files of the tree, without its builds, as a fresh clone has them."""
+    tracked = subprocess.run(["git", "-C", source, "ls-files", "-z"], stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL)
+    if tracked.returncode == 0 and tracked.stdout:
+        for name in tracked.stdout.decode().split("\0"):
+            if name and os.path.isfile(os.path.join(source, name)):
+                os.makedirs(os.path.dirname(os.path.join(target, name)), exist_ok=True)
+                shutil.copy2(os.path.join(source, name), os.path.join(target, name))
+    else:
+        shutil.copytree(source, target, dirs_exist_ok=True, ignore=shutil.ignore_patterns("build", ".git"))
+
+
+def readme_demo(source):
+    command = readme_demo_command(source)
+    with tempfile.TemporaryDirectory() as work:
+        tree = os.path.join(work, "student_deque")
+        copy_tree(source, tree)
+        job = Job("/bin/sh", (), work, args=["-c", command], cwd=tree)
+        try:
+            job.release()
+            seen = b""
+            deadline = time.monotonic() + BUILD_TIMEOUT
+            while PROMPT not in seen:
+                status = job.next_event(0)
+                if status is not None:
+                    fail("%r ended before the prompt, %r:\n%s" % (command, describe(status), seen[-2000:].decode()))
+                if time.monotonic() > deadline:
+                    fail("no prompt from %r within %d s:\n%s" % (command, BUILD_TIMEOUT, seen[-2000:].decode()))
+                seen += job.read_some(1.0)
+            status = job.next_event(1.0)
+            if status is not None:
+                fail("%r did not wait at the prompt: %r" % (command, describe(status)))
+            job.wait_for_raw_mode()
+            os.write(job.master, b"k")
+            job.expect_event(("exit", 0), "after one key")
+            print("%r waited at the prompt and ended at one key with status 0" % command)
+        finally:
+            job.kill()
+
+
+def main():
+    if sys.argv[1:] == ["--list"]:
+        print(";".join(CASES))
+        return
+    case, source, tools = sys.argv[1], sys.argv[2], sys.argv[3:]
+    if case not in CASES:
+        fail("unknown case %r; the cases are %s" % (case, ", ".join(CASES)))
+    {"man_demo_output": man_demo_output, "man_operations": man_operations, "facts": facts, "picture": picture,
+     "readme_demo": readme_demo}[case](source, *tools)
+
+
+if __name__ == "__main__":
+    main()
