@@ -184,6 +184,86 @@ template <class D> void FillAndRelease(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A program's use at scale, in three phases: N records in at alternating
+// ends, each followed by a query of its end and of the size (fill); then N
+// pairs, an insertion at one end and a removal at the other, the ends
+// alternating (pairs); then every record out, from alternating ends (drain).
+// Timed per operation, queries included: all three phases, or one of them
+// with the others untimed.
+enum class Phase { all, fill, pairs, drain };
+
+template <class D> void workload_fill(D &d, int n, const aluno &al) {
+    aluno got;
+    for (int i = 0; i < n; i++) {
+        if (i % 2 == 0) {
+            d.push_front(al);
+            d.front(&got);
+        } else {
+            d.push_back(al);
+            d.back(&got);
+        }
+        benchmark::DoNotOptimize(got);
+        benchmark::DoNotOptimize(d.size());
+    }
+}
+
+template <class D> void workload_pairs(D &d, int n, const aluno &al) {
+    for (int i = 0; i < n; i++) {
+        if (i % 2 == 0) {
+            d.push_front(al);
+            d.pop_back();
+        } else {
+            d.push_back(al);
+            d.pop_front();
+        }
+    }
+}
+
+template <class D> void workload_drain(D &d, int n) {
+    for (int i = 0; i < n; i++) {
+        i % 2 == 0 ? d.pop_front() : d.pop_back();
+    }
+    benchmark::DoNotOptimize(d.empty());
+}
+
+// Four calls in each step of the fill, two in each pair, one in each step
+// of the drain.
+constexpr int calls_per_record(Phase phase) {
+    switch (phase) {
+    case Phase::fill:
+        return 4;
+    case Phase::pairs:
+        return 2;
+    case Phase::drain:
+        return 1;
+    case Phase::all:
+        break;
+    }
+    return 7;
+}
+
+template <class D, Phase phase> void Workload(benchmark::State &state) {
+    const int n = static_cast<int>(state.range(0));
+    const aluno al = sample(4);
+    const auto timed = [&state](Phase p, auto &&step) {
+        const bool untimed = phase != Phase::all && phase != p;
+        if (untimed) {
+            state.PauseTiming();
+        }
+        step();
+        if (untimed) {
+            state.ResumeTiming();
+        }
+    };
+    for (auto _ : state) {
+        D d;
+        timed(Phase::fill, [&] { workload_fill(d, n, al); });
+        timed(Phase::pairs, [&] { workload_pairs(d, n, al); });
+        timed(Phase::drain, [&] { workload_drain(d, n); });
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * calls_per_record(phase));
+}
+
 // Heap bytes in use per record with a million records, from glibc's own
 // accounting.
 template <class D> void MemoryPerRecord(benchmark::State &state) {
@@ -305,6 +385,17 @@ void register_all() {
                 ->Unit(benchmark::kMicrosecond)
                 ->Complexity(benchmark::oN);
         });
+    const auto sizes = [](benchmark::internal::Benchmark *b) {
+        b->Arg(1000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+    };
+    add_all(
+        "workload", [](auto t) { return Workload<IMPL(t), Phase::all>; }, sizes);
+    add_all(
+        "workload_fill", [](auto t) { return Workload<IMPL(t), Phase::fill>; }, sizes);
+    add_all(
+        "workload_pairs", [](auto t) { return Workload<IMPL(t), Phase::pairs>; }, sizes);
+    add_all(
+        "workload_drain", [](auto t) { return Workload<IMPL(t), Phase::drain>; }, sizes);
     add_all(
         "memory", [](auto t) { return MemoryPerRecord<IMPL(t)>; },
         [](benchmark::internal::Benchmark *b) { b->Iterations(1)->Unit(benchmark::kMillisecond); });

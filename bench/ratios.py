@@ -41,7 +41,9 @@ def read(path, times, memory, complexity):
         if not has_median and b.get("run_type") != "iteration":
             continue
         arg = parts[2] if len(parts) > 2 else None
-        if arg is not None and SIZED.get(op) != arg:
+        if op.startswith("workload") and arg is not None:
+            op = "%s (%s)" % (op, arg)  # both sizes of the workload, each a row
+        elif arg is not None and SIZED.get(op) != arg:
             continue
         times.setdefault(op, {}).setdefault(impl, []).append(ns_per_operation(b))
 
@@ -61,7 +63,9 @@ def main():
     print("|---|---:|---:|---:|---:|---:|")
     order = ["insert_front", "insert_back", "remove_front", "remove_back", "pair_front_front",
              "pair_back_back", "pair_back_front", "pair_front_back", "demo_pattern", "query_ends",
-             "size_and_predicates", "fill_and_release", "listing"]
+             "size_and_predicates", "fill_and_release", "listing"] + [
+                 "%s (%s)" % (op, n) for n in (1000, 200000)
+                 for op in ("workload", "workload_fill", "workload_pairs", "workload_drain")]
     rows = [(op, row) for op, row in sorted(times.items(), key=lambda item: order.index(item[0])
                                             if item[0] in order else len(order))
             if "module" in row and "std::list" in row]
