@@ -121,6 +121,18 @@ template <class D, bool insert_front, bool remove_front> void SteadyPair(benchma
     state.SetItemsProcessed(state.iterations() * 2);
 }
 
+// The i-th insertion of a run at alternating ends, the front first, and a
+// query of the end it went to.
+template <class D> void insert_and_query(D &d, int i, const aluno &al, aluno *got) {
+    if (i % 2 == 0) {
+        d.push_front(al);
+        d.front(got);
+    } else {
+        d.push_back(al);
+        d.back(got);
+    }
+}
+
 // The demo's pattern: alternating ends, each insertion queried at its end,
 // then two removals from each end.
 template <class D> void DemoPattern(benchmark::State &state) {
@@ -129,13 +141,7 @@ template <class D> void DemoPattern(benchmark::State &state) {
     aluno got;
     for (auto _ : state) {
         for (int i = 0; i < 4; i++) {
-            if (i % 2 == 0) {
-                d.push_front(al);
-                d.front(&got);
-            } else {
-                d.push_back(al);
-                d.back(&got);
-            }
+            insert_and_query(d, i, al, &got);
             benchmark::DoNotOptimize(got);
         }
         d.pop_front();
@@ -195,13 +201,7 @@ enum class Phase { all, fill, pairs, drain };
 template <class D> void workload_fill(D &d, int n, const aluno &al) {
     aluno got;
     for (int i = 0; i < n; i++) {
-        if (i % 2 == 0) {
-            d.push_front(al);
-            d.front(&got);
-        } else {
-            d.push_back(al);
-            d.back(&got);
-        }
+        insert_and_query(d, i, al, &got);
         benchmark::DoNotOptimize(got);
         benchmark::DoNotOptimize(d.size());
     }
