@@ -8,8 +8,9 @@
                                student_deque_demo(1), rendered by mandoc and
                                by man-db's man at 80 columns, are the lines
                                the program prints (up to indentation)
-  man_operations MANDOC        the operations named in student_deque(3)'s NAME
-                               and SYNOPSIS are the header's
+  man_operations MANDOC MAN    the operations named in student_deque(3)'s NAME
+                               and SYNOPSIS, rendered both ways, are the
+                               header's
   facts                        every version and soname in README.md and the
                                manual pages is the header's, and the README's
                                excerpt of the output is how the output begins
@@ -114,17 +115,20 @@ def section(lines, name):
     return lines[start:end]
 
 
-def man_operations(source, mandoc):
-    lines = render([mandoc, "-T", "ascii", os.path.join(source, "man", "student_deque.3")])
+def man_operations(source, mandoc, man):
     wanted = header_operations(source)
-    name = " ".join(words(line) for line in section(lines, "NAME"))
-    named = sorted(n.strip() for n in name.split(" - ")[0].split(",") if n.strip() != "student_deque")
-    synopsis = "\n".join(section(lines, "SYNOPSIS"))
-    declared = sorted(set(re.findall(r"(\w+)\(", synopsis)))
-    for what, found in (("NAME", named), ("SYNOPSIS", declared)):
-        if found != wanted:
-            fail("student_deque(3)'s %s names %s; the header declares %s" % (what, found, wanted))
-    print("student_deque(3) names the %d operations of the header in NAME and SYNOPSIS" % len(wanted))
+    for how, lines in renderings(source, mandoc, man, "student_deque.3"):
+        name = " ".join(words(line) for line in section(lines, "NAME"))
+        # The names end at the dash before the description: an em dash where
+        # the page is rendered in UTF-8.
+        names = re.split(" (?:-|\u2014) ", name)[0]
+        named = sorted(n.strip() for n in names.split(",") if n.strip() != "student_deque")
+        synopsis = "\n".join(section(lines, "SYNOPSIS"))
+        declared = sorted(set(re.findall(r"(\w+)\(", synopsis)))
+        for what, found in (("NAME", named), ("SYNOPSIS", declared)):
+            if found != wanted:
+                fail("%s: student_deque(3)'s %s names %s; the header declares %s" % (how, what, found, wanted))
+        print("%s: student_deque(3) names the %d operations of the header in NAME and SYNOPSIS" % (how, len(wanted)))
 
 
 def facts(source):
