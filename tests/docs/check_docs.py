@@ -77,7 +77,7 @@ def render(command, env=None):
 
 def renderings(source, mandoc, man, page):
     path = os.path.join(source, "man", page)
-    env = dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8", MAN_KEEP_FORMATTING="")
+    env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="")
     yield "mandoc -T ascii", render([mandoc, "-T", "ascii", "-O", "width=80", path])
     yield "man -l", render([man, "-l", path], env)
 
@@ -89,17 +89,27 @@ def after(lines, marker, what):
     fail("%s: no line %r" % (what, marker))
 
 
+def squeezed(lines):
+    """Lines with each run of empty ones shown as one, as man-db shows them
+    on every page (mandoc keeps them all); the page says how many there are."""
+    kept = []
+    for line in lines:
+        if line or (kept and kept[-1]):
+            kept.append(line)
+    return kept
+
+
 def man_demo_output(source, mandoc, man):
     golden = golden_lines(source)
     for how, lines in renderings(source, mandoc, man, "student_deque_demo.1"):
         start = after(lines, "The output begins:", how)
         end = after(lines, "and ends with the prompt", how) - 1
-        example = [words(line) for line in lines[start:end]]
+        example = squeezed(words(line) for line in lines[start:end])
         while example and not example[0]:
             example.pop(0)
         while example and not example[-1]:
             example.pop()
-        wanted = [words(line) for line in golden[:len(example)]]
+        wanted = squeezed(words(line) for line in golden)[:len(example)]
         if not example or example != wanted:
             fail("%s: the example of the output is\n%s\nnot\n%s" % (how, "\n".join(example), "\n".join(wanted)))
         prompt = next((words(line) for line in lines[end + 1:] if words(line)), "")
@@ -186,16 +196,15 @@ def readme_demo_command(source):
 
 
 def copy_tree(source, target):
-    """The files of the tree, without its builds, as a fresh clone has them."""
-    tracked = subprocess.run(["git", "-C", source, "ls-files", "-z"], stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL)
-    if tracked.returncode == 0 and tracked.stdout:
-        for name in tracked.stdout.decode().split("\0"):
-            if name and os.path.isfile(os.path.join(source, name)):
-                os.makedirs(os.path.dirname(os.path.join(target, name)), exist_ok=True)
-                shutil.copy2(os.path.join(source, name), os.path.join(target, name))
-    else:
-        shutil.copytree(source, target, dirs_exist_ok=True, ignore=shutil.ignore_patterns("build", ".git"))
+    """The files of the tree as a fresh clone or a release tarball has them:
+    without the repository, and without any build tree, whatever its name
+    (a build tree is the directory that holds a CMakeCache.txt). Links are
+    copied as links."""
+    def ignore(directory, names):
+        if "CMakeCache.txt" in names:
+            return names
+        return [name for name in names if name in (".git", "__pycache__")]
+    shutil.copytree(source, target, symlinks=True, dirs_exist_ok=True, ignore=ignore)
 
 
 def readme_demo(source):

@@ -142,7 +142,13 @@ class Job:
         environment = dict(os.environ)
         if self.marks_w is not None:
             os.set_inheritable(self.marks_w, True)
-            environment["LD_PRELOAD"] = os.environ[SLOW_TCSETATTR_LIB]
+            # The loader splits LD_PRELOAD at spaces, with no way to quote
+            # one, so the stand-in is named alone and found through
+            # LD_LIBRARY_PATH, which it splits only at colons.
+            shim = os.environ[SLOW_TCSETATTR_LIB]
+            search = [os.path.dirname(shim)] + [d for d in [environment.get("LD_LIBRARY_PATH")] if d]
+            environment["LD_PRELOAD"] = os.path.basename(shim)
+            environment["LD_LIBRARY_PATH"] = ":".join(search)
             environment["SLOW_TCSETATTR_FD"] = str(self.marks_w)
         if os.read(gate_r, 1) != b"g":
             os._exit(126)  # the harness went away before the terminal was ready
