@@ -5,9 +5,7 @@
 #   runtime       the shared library alone (the DLL on Windows)
 #   development   the header, the static archive, the shared library's link,
 #                 the CMake package, man page 3
-#   pkgconfig     the pkg-config file (pkgconfig_relocatable: the form the
-#                 archives take, when that differs; installed only when
-#                 asked for)
+#   pkgconfig     the pkg-config file
 #   demo          the demonstration program and man page 1
 #   docs          the licence and the changelog
 include(GNUInstallDirs)
@@ -59,9 +57,12 @@ endif()
 
 if(TARGET student_deque_demo)
   # A demo linked to the shared library finds it through a path relative to
-  # itself, so an install tree still works after it is moved; linked to the
-  # static archive it needs none.
-  if(NOT student_deque_archive AND NOT WIN32 AND NOT APPLE)
+  # itself, so an install tree still works after it is moved; in a
+  # directory the loader searches anyway, such as a distribution's, it needs
+  # none.
+  list(FIND CMAKE_C_IMPLICIT_LINK_DIRECTORIES ${CMAKE_INSTALL_FULL_LIBDIR} compiler_dir)
+  list(FIND CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES ${CMAKE_INSTALL_FULL_LIBDIR} platform_dir)
+  if(STUDENT_DEQUE_BUILD_SHARED AND compiler_dir EQUAL -1 AND platform_dir EQUAL -1 AND NOT WIN32 AND NOT APPLE)
     file(RELATIVE_PATH bin_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
     set_target_properties(student_deque_demo PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
   endif()
@@ -97,21 +98,14 @@ endif()
 # --prefix, or a moved tree, still points at its own header and library;
 # configured for /usr, a distribution's prefix, it names the prefix instead,
 # as pkg-config must see it to leave the system's directories off the
-# command line, and the relocatable form is kept for the archives.
-function(student_deque_pc_file form prefix part)
-  set(PC_PREFIX "${prefix}")
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/student_deque.pc.in ${PROJECT_BINARY_DIR}/pkgconfig/${form}/student_deque.pc
-                 @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${form}/student_deque.pc
-          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT ${part} ${ARGN})
-endfunction()
-file(RELATIVE_PATH pc_up "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
-string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
+# command line.
 if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  student_deque_pc_file(system /usr pkgconfig)
-  student_deque_pc_file(relocatable "\${pcfiledir}/${pc_up}" pkgconfig_relocatable EXCLUDE_FROM_ALL)
-  set(student_deque_archive_parts runtime development pkgconfig_relocatable demo docs)
+  set(PC_PREFIX /usr)
 else()
-  student_deque_pc_file(relocatable "\${pcfiledir}/${pc_up}" pkgconfig)
-  set(student_deque_archive_parts runtime development pkgconfig demo docs)
+  file(RELATIVE_PATH pc_up "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+  string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
+  set(PC_PREFIX "\${pcfiledir}/${pc_up}")
 endif()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/student_deque.pc.in ${PROJECT_BINARY_DIR}/student_deque.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/student_deque.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT pkgconfig)
