@@ -12,7 +12,7 @@
 /* The version of this interface and its library. A new major version may
  * break programs built against an older one; minor and patch ones do not. */
 #define STUDENT_DEQUE_VERSION_MAJOR 1
-#define STUDENT_DEQUE_VERSION_MINOR 0
+#define STUDENT_DEQUE_VERSION_MINOR 1
 #define STUDENT_DEQUE_VERSION_PATCH 0
 
 /* Marks the operations a shared build exports. A shared build defines it (to

@@ -1,0 +1,62 @@
+# The Debian packaging states some facts of the project again, in the forms
+# Debian's tools read; each must agree with the project's own:
+#   debian/changelog             its newest version is the header's
+#   debian/*.symbols             the soname's major version, and each
+#                                operation of abi/operations.txt with the
+#                                version given there, nothing else
+#   debian/copyright             the licence text is LICENSE's
+#
+#   cmake -DSOURCE_DIR=... -P debian.cmake
+cmake_minimum_required(VERSION 3.25)
+set(debian ${SOURCE_DIR}/debian)
+include(${SOURCE_DIR}/cmake/operations.cmake)
+file(STRINGS ${SOURCE_DIR}/src/student_deque.h version_lines REGEX "^#define STUDENT_DEQUE_VERSION_")
+foreach(part MAJOR MINOR PATCH)
+  string(REGEX MATCH "VERSION_${part} ([0-9]+)" found "${version_lines}")
+  set(${part} ${CMAKE_MATCH_1})
+endforeach()
+set(version ${MAJOR}.${MINOR}.${PATCH})
+set(errors "")
+
+file(STRINGS ${debian}/changelog first LIMIT_COUNT 1)
+if(NOT first MATCHES "^student-deque \\(([0-9.]+)-[0-9]+\\) ")
+  string(APPEND errors "debian/changelog: the first line is not 'student-deque (VERSION-REVISION) ...': ${first}\n")
+elseif(NOT CMAKE_MATCH_1 STREQUAL version)
+  string(APPEND errors "debian/changelog gives version ${CMAKE_MATCH_1}; the header's is ${version}\n")
+endif()
+
+set(package libstudent-deque${MAJOR})
+set(symbols_file ${debian}/${package}.symbols)
+if(NOT EXISTS ${symbols_file})
+  string(APPEND errors "no ${symbols_file} for the header's major version ${MAJOR}\n")
+else()
+  set(wanted "libstudent_deque.so.${MAJOR} ${package} #MINVER#" "* Build-Depends-Package: libstudent-deque-dev")
+  foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
+    list(APPEND wanted " ${operation}@Base ${STUDENT_DEQUE_SINCE_${operation}}")
+  endforeach()
+  file(STRINGS ${symbols_file} shipped)
+  list(SORT wanted)
+  list(SORT shipped)
+  if(NOT shipped STREQUAL wanted)
+    list(JOIN shipped "\n" shipped)
+    list(JOIN wanted "\n" wanted)
+    string(APPEND errors "${symbols_file} is\n${shipped}\nwhere abi/operations.txt asks for\n${wanted}\n")
+  endif()
+endif()
+
+# The licence: LICENSE from its permission notice on, and the copyright
+# file's text of it, one leading space off and "." for an empty line.
+file(READ ${SOURCE_DIR}/LICENSE licence)
+string(REGEX REPLACE "^.*\n(Permission is hereby granted)" "\\1" licence "${licence}")
+file(READ ${debian}/copyright copyright)
+string(REGEX MATCH "\nLicense: Expat\n( Permission is hereby granted[^\n]*\n( [^\n]*\n)*)" found "${copyright}")
+string(REGEX REPLACE "(^|\n) \\.\n" "\\1\n" text "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "(^|\n) " "\\1" text "${text}")
+if(NOT text STREQUAL licence)
+  string(APPEND errors "debian/copyright's licence text is not LICENSE's:\n${text}\n")
+endif()
+
+if(errors)
+  message(FATAL_ERROR "${errors}")
+endif()
+message(STATUS "debian/: version ${version}, ${package} with the listed operations, the licence of LICENSE")
