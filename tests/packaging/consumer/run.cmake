@@ -42,13 +42,14 @@ endfunction()
 
 if(CASE MATCHES "^pkgconfig" AND INSTALL_PREFIX STREQUAL "/usr")
   # Configured for /usr, the pkg-config file names that prefix, as a
-  # distribution's does; it is staged as a distribution stages it, and read
-  # as if the staging tree were the system.
+  # distribution's does, and pkg-config leaves the system's directories off
+  # the command line. It is staged as a distribution stages it, and the
+  # staging tree's directories stand in for the system's.
   set(ENV{DESTDIR} ${WORK_DIR}/root)
   run(${CMAKE_COMMAND} --install ${BUILD_DIR})
   unset(ENV{DESTDIR})
   set(prefix ${WORK_DIR}/root/usr)
-  set(ENV{PKG_CONFIG_SYSROOT_DIR} ${WORK_DIR}/root)
+  set(system_prefix ON)
 elseif(CASE MATCHES "^(find_package.*|shared_library|pkgconfig.*|moved_install)$")
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 endif()
@@ -70,10 +71,17 @@ elseif(CASE MATCHES "^pkgconfig")
   set(ENV{PKG_CONFIG_PATH} ${pc_dir})
   run(${PKG_CONFIG} --cflags --libs student_deque)
   string(STRIP "${last_output}" pc_flags)
-  if(pc_flags MATCHES "stdc\\+\\+")
+  if(system_prefix)
+    if(NOT pc_flags STREQUAL "-lstudent_deque")
+      message(FATAL_ERROR "pkg-config gives '${pc_flags}' for a /usr install, not -lstudent_deque")
+    endif()
+    set(pc_flags -I${prefix}/include -L${pc_dir}/.. -lstudent_deque)
+  elseif(pc_flags MATCHES "stdc\\+\\+")
     message(FATAL_ERROR "pkg-config asks for the C++ runtime: ${pc_flags}")
+  else()
+    # pkg-config writes a space in a path as a backslash and a space.
+    separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
   endif()
-  separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
   separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS} ${LINK_FLAGS}")
   if(CASE STREQUAL "pkgconfig_static")
     set(pc_flags -Wl,-Bstatic ${pc_flags} -Wl,-Bdynamic)
