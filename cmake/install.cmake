@@ -9,6 +9,13 @@
 #   demo          the demonstration program and man page 1
 #   docs          the licence and the changelog
 include(GNUInstallDirs)
+# The directories an install makes are 755 whatever the umask, as its files
+# are 644 and its programs 755, so that an archive of the install is the
+# same bytes for every builder.
+if(NOT DEFINED CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS)
+  set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                                  WORLD_READ WORLD_EXECUTE)
+endif()
 include(CMakePackageConfigHelpers)
 include(${CMAKE_CURRENT_LIST_DIR}/operations.cmake)
 
