@@ -6,10 +6,14 @@
 #include <stdio.h>
 #include <string.h>
 
-/* The version is made of plain integers, usable by the preprocessor. */
-#if STUDENT_DEQUE_VERSION_MAJOR < 1 || STUDENT_DEQUE_VERSION_MINOR < 0 ||                          \
-    STUDENT_DEQUE_VERSION_PATCH < 0
-#error "the header's version is not made of plain integers"
+/* The version is three macros the preprocessor can compare: an undefined
+ * one would read as 0 in #if, so each must be defined, and the major
+ * version is never 0. */
+#if !defined(STUDENT_DEQUE_VERSION_MAJOR) || !defined(STUDENT_DEQUE_VERSION_MINOR) ||              \
+    !defined(STUDENT_DEQUE_VERSION_PATCH)
+#error "the header does not define its version"
+#elif STUDENT_DEQUE_VERSION_MAJOR < 1
+#error "the header's major version is not a number of 1 or more"
 #endif
 
 /* Every field zero, as a static object starts. */

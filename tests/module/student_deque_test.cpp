@@ -53,6 +53,7 @@ const NullCase null_cases[] = {
     {"consultaInicio", [] { return consultaInicio_Deque(nullptr, &scratch); }, 0},
     {"consultaFinal", [] { return consultaFinal_Deque(nullptr, &scratch); }, 0},
     {"imprime", [] { return static_cast<int>(listing_of(nullptr).size()); }, 0},
+    // Returns nothing: the body's checks of the heap are what it can fail.
     {"libera", [] { return libera_Deque(nullptr), 0; }, 0},
 };
 
@@ -60,9 +61,15 @@ void PrintTo(const NullCase &c, std::ostream *os) { *os << c.name; }
 
 class NullHandle : public testing::TestWithParam<NullCase> {};
 
+// The guard comes before any step: a null handle gets its fallback, and
+// nothing is allocated, released or written.
 TEST_P(NullHandle, GivesItsFallbackAndTouchesNothing) {
     const aluno before = scratch;
+    const long blocks = alloc_control::live_blocks();
+    alloc_control::allow_all();
     EXPECT_EQ(GetParam().call(), GetParam().expected);
+    EXPECT_EQ(alloc_control::attempts(), 0) << "allocated for a null handle";
+    EXPECT_EQ(alloc_control::live_blocks(), blocks) << "released or kept a block for a null handle";
     EXPECT_TRUE(same_bytes(scratch, before));
 }
 

@@ -41,6 +41,29 @@ SLOW_TCSETATTR = "slow_tcsetattr"
 SLOW_TCSETATTR_LIB = "SLOW_TCSETATTR_LIB"
 SKIPPED = 77
 
+# Every word a case's setup may hold; one outside this set is a typo, which
+# would otherwise run silently as a plain case.
+SETUPS = frozenset({
+    "at_first_switch",      # the signal comes at the first switch to raw mode
+    "ignore_sigint",        # the demo starts with SIGINT ignored
+    "key_typed_early",      # the key is typed before the demo starts
+    "output_elsewhere",     # the output goes to a terminal of its own
+    "output_nonblocking",   # the output is the terminal opened non-blocking
+    "output_to_file",       # the output goes to a file
+    "reported_before_key",  # the error report is read before the key
+    SLOW_TCSETATTR,         # tcsetattr is slowed down by preloading
+    "suspended",            # the output is suspended (Ctrl-S) while the demo prints
+    "vmin_zero",            # the terminal starts with VMIN 0
+})
+
+
+def check_setups(cases):
+    """Fails on a setup word outside SETUPS."""
+    for name, case in cases.items():
+        unknown = set(case.setup) - SETUPS
+        if unknown:
+            fail("case %r has an unknown setup %s; the known ones are %s" %
+                 (name, ", ".join(sorted(unknown)), ", ".join(sorted(SETUPS))))
 
 
 class Missed(Exception):

@@ -26,7 +26,7 @@ import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pause_common import (CC, IFLAG, LFLAG, LOST, PROMPT, SLOW_TCSETATTR, SLOW_TCSETATTR_LIB, Job,
+from pause_common import (CC, IFLAG, LFLAG, LOST, PROMPT, SLOW_TCSETATTR, SLOW_TCSETATTR_LIB, Job, check_setups,
                           Missed, case_from_command_line, describe, fail)
 
 ESCAPE_F5 = b"\x1b[15~"
@@ -342,6 +342,7 @@ def run(demo, golden, name):
 
 
 def main():
+    check_setups(CASES)
     run(*case_from_command_line(CASES))
 
 
