@@ -11,9 +11,10 @@
   man_operations MANDOC MAN    the operations named in student_deque(3)'s NAME
                                and SYNOPSIS, rendered both ways, are the
                                header's
-  facts                        every version and soname in README.md and the
-                               manual pages is the header's, and the README's
-                               excerpt of the output is how the output begins
+  facts                        every statement of the library's version and
+                               soname in README.md and the manual pages is the
+                               header's, and the README's excerpt of the
+                               output is how the output begins
   picture DOT                  man/deque.svg is what Graphviz draws from its
                                source, man/deque.dot
   readme_demo                  the README's command for the demo, run as
@@ -142,22 +143,30 @@ def man_operations(source, mandoc, man):
 
 
 def facts(source):
+    """The places that state the library's version must give the header's:
+    the version macros, the shared library's names, the package and archive
+    names, and a version named as the library's or the package's. Other
+    numbers of three parts (a tool's version, say) are not the library's."""
     version = header_version(source)
     text = "%d.%d.%d" % version
     documents = ["README.md", os.path.join("man", "student_deque.3"), os.path.join("man", "student_deque_demo.1")]
+    statements = [
+        (r"STUDENT_DEQUE_VERSION_MAJOR (\d+)", "%d" % version[0]),
+        (r"STUDENT_DEQUE_VERSION_MINOR (\d+)", "%d" % version[1]),
+        (r"STUDENT_DEQUE_VERSION_PATCH (\d+)", "%d" % version[2]),
+        (r"libstudent_deque\.so\.(\d+)(?![\d.]*\d)", "%d" % version[0]),
+        (r"libstudent_deque\.so\.(\d+\.\d+\.\d+)", text),
+        (r"libstudent-deque(\d+)", "%d" % version[0]),
+        (r"student_deque-(\d+\.\d+\.\d+)", text),
+        (r"(?:student_deque|student-deque|libstudent-deque\d*|version) (\d+\.\d+\.\d+)", text),
+    ]
     for document in documents:
         content = read(os.path.join(source, document))
-        for found in re.findall(r"(?<![\w.])(\d+\.\d+\.\d+)(?![\w.])|\.so\.(\d+)\.(\d+\.\d+)", content):
-            if found[0] and found[0] != text:
-                fail("%s gives the version %s; the header's is %s" % (document, found[0], text))
-            if found[1] and "%s.%s" % (found[1], found[2]) != text:
-                fail("%s names a library %s.%s; the header's version is %s" % (document, found[1], found[2], text))
-        for major in re.findall(r"\.so\.(\d+)(?![\d.]*\d)", content):
-            if int(major) != version[0]:
-                fail("%s names the soname .so.%s; the header's major version is %d" % (document, major, version[0]))
-        for part, number in re.findall(r"STUDENT_DEQUE_VERSION_(MAJOR|MINOR|PATCH) (\d+)", content):
-            if int(number) != version[("MAJOR", "MINOR", "PATCH").index(part)]:
-                fail("%s gives STUDENT_DEQUE_VERSION_%s as %s; the header says otherwise" % (document, part, number))
+        for pattern, wanted in statements:
+            for found in re.findall(pattern, content):
+                if found != wanted:
+                    fail("%s gives %r where the header's version makes it %s" %
+                         (document, re.sub(r"\(.*\)", found, pattern.replace("\\", "")), wanted))
     # The README's excerpt of the output: the block that starts like it.
     readme = read(os.path.join(source, "README.md"))
     golden = golden_lines(source)
@@ -172,15 +181,25 @@ def facts(source):
           (text, len(excerpts[0])))
 
 
+def drawing(svg):
+    """What an SVG of Graphviz's shows, apart from where: each node's and
+    edge's title and each text, in order. The coordinates and the comment
+    naming Graphviz's version differ from one release to the next."""
+    import xml.etree.ElementTree as ElementTree
+    root = ElementTree.fromstring(svg)
+    return [(element.tag.rsplit("}", 1)[-1], (element.text or "").strip()) for element in root.iter()
+            if element.tag.rsplit("}", 1)[-1] in ("title", "text")]
+
+
 def picture(source, dot):
     drawn = subprocess.run([dot, "-Tsvg", os.path.join(source, "man", "deque.dot")], stdout=subprocess.PIPE)
     if drawn.returncode != 0:
         fail("dot could not draw man/deque.dot")
     with open(os.path.join(source, "man", "deque.svg"), "rb") as f:
-        committed = f.read()
-    if drawn.stdout != committed:
+        committed = drawing(f.read())
+    if not committed or drawing(drawn.stdout) != committed:
         fail("man/deque.svg is not what man/deque.dot draws: run dot -Tsvg man/deque.dot -o man/deque.svg")
-    print("man/deque.svg is drawn from man/deque.dot")
+    print("man/deque.svg shows what man/deque.dot draws (%d titles and texts)" % len(committed))
 
 
 def readme_demo_command(source):
