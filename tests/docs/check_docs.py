@@ -8,6 +8,11 @@
                                student_deque_demo(1), rendered by mandoc and
                                by man-db's man at 80 columns, are the lines
                                the program prints (up to indentation)
+  man_exit_status MANDOC MAN DEMO
+                               student_deque_demo(1)'s EXIT STATUS gives the
+                               endings the demo has with its reader gone, by
+                               SIGPIPE or with it ignored, and the statuses
+                               of interrupt and quit
   man_operations MANDOC MAN    the operations named in student_deque(3)'s NAME
                                and SYNOPSIS, rendered both ways, are the
                                header's
@@ -25,6 +30,7 @@
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -34,7 +40,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from pause_common import PROMPT, Job, describe, fail  # noqa: E402
 
-CASES = ["man_demo_output", "man_operations", "facts", "picture", "readme_demo"]
+CASES = ["man_demo_output", "man_operations", "man_exit_status", "facts", "picture", "readme_demo"]
 BUILD_TIMEOUT = 900.0  # the README's command builds the demo first, maybe on a loaded machine
 
 
@@ -88,6 +94,39 @@ def after(lines, marker, what):
         if words(line) == marker:
             return i + 1
     fail("%s: no line %r" % (what, marker))
+
+
+def man_exit_status(source, mandoc, man, demo):
+    """The endings student_deque_demo(1)'s EXIT STATUS describes are the
+    program's: a reader gone ends it by SIGPIPE, or with SIGPIPE ignored
+    with status 1 and the cause; a signal's status is 128 plus its number."""
+    def into_closed_pipe(ignore_sigpipe):
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        action = signal.SIG_IGN if ignore_sigpipe else signal.SIG_DFL
+        try:
+            return subprocess.run([demo], stdin=subprocess.DEVNULL, stdout=write_end, stderr=subprocess.PIPE,
+                                  preexec_fn=lambda: signal.signal(signal.SIGPIPE, action), timeout=60)
+        finally:
+            os.close(write_end)
+    default = into_closed_pipe(False)
+    if default.returncode != -signal.SIGPIPE:
+        fail("with the reader gone the demo ended with %d, not by SIGPIPE" % default.returncode)
+    ignored = into_closed_pipe(True)
+    if ignored.returncode != 1 or b"Broken pipe" not in ignored.stderr:
+        fail("with SIGPIPE ignored and the reader gone the demo gave %d and %r" %
+             (ignored.returncode, ignored.stderr))
+    wanted = ["SIGPIPE", str(128 + signal.SIGPIPE), "Broken pipe", str(128 + signal.SIGINT),
+              str(128 + signal.SIGQUIT)]
+    for how, lines in renderings(source, mandoc, man, "student_deque_demo.1"):
+        text = " ".join(words(line) for line in section(lines, "EXIT STATUS"))
+        missing = [w for w in wanted if not re.search(r"(?<![\w])%s(?![\w])" % re.escape(w), text)]
+        if missing:
+            fail("%s: EXIT STATUS does not give %s:\n%s" % (how, ", ".join(missing), text))
+        if re.search(r"1 when[^.]*pipe whose reader has gone", text):
+            fail("%s: EXIT STATUS gives status 1 for a reader gone, which ends the demo by SIGPIPE" % how)
+        print("%s: EXIT STATUS gives the endings the demo has (SIGPIPE %d, ignored 1)" %
+              (how, 128 + signal.SIGPIPE))
 
 
 def squeezed(lines):
@@ -261,8 +300,8 @@ def main():
     case, source, tools = sys.argv[1], sys.argv[2], sys.argv[3:]
     if case not in CASES:
         fail("unknown case %r; the cases are %s" % (case, ", ".join(CASES)))
-    {"man_demo_output": man_demo_output, "man_operations": man_operations, "facts": facts, "picture": picture,
-     "readme_demo": readme_demo}[case](source, *tools)
+    {"man_demo_output": man_demo_output, "man_operations": man_operations, "man_exit_status": man_exit_status,
+     "facts": facts, "picture": picture, "readme_demo": readme_demo}[case](source, *tools)
 
 
 if __name__ == "__main__":
