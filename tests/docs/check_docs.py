@@ -22,6 +22,10 @@
                                output is how the output begins
   picture DOT                  man/deque.svg is what Graphviz draws from its
                                source, man/deque.dot
+  readme_consumer CMAKE BUILD  the README's CMake project and C example, built
+                               by its command against BUILD installed as the
+                               README installs it, and installed with its
+                               setting for a private prefix
   readme_demo                  the README's command for the demo, run as
                                written on a pseudo-terminal in a copy of the
                                tree, stops at the prompt, stays there, and ends
@@ -40,7 +44,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from pause_common import PROMPT, Job, describe, fail  # noqa: E402
 
-CASES = ["man_demo_output", "man_operations", "man_exit_status", "facts", "picture", "readme_demo"]
+CASES = ["man_demo_output", "man_operations", "man_exit_status", "facts", "picture", "readme_consumer",
+         "readme_demo"]
 BUILD_TIMEOUT = 900.0  # the README's command builds the demo first, maybe on a loaded machine
 
 
@@ -241,6 +246,42 @@ def picture(source, dot):
     print("man/deque.svg shows what man/deque.dot draws (%d titles and texts)" % len(committed))
 
 
+def readme_consumer(source, cmake, build):
+    """The README's project of one's own, with its C example as roster.c,
+    built by the README's command against this build installed under
+    $HOME/.local, as the README installs it; with the README's setting for
+    an installed program, installed elsewhere, it still finds the library."""
+    readme = read(os.path.join(source, "README.md"))
+    blocks = re.findall(r"^```(\w*)\n(.*?)^```$", readme, re.M | re.S)
+    project = next((b for kind, b in blocks if kind == "cmake" and b.startswith("cmake_minimum_required")), None)
+    program = next((b for kind, b in blocks if kind == "c"), None)
+    command = next((line for kind, b in blocks if kind == "sh" for line in b.split("\n")
+                    if "CMAKE_PREFIX_PATH" in line), None)
+    setting = re.search(r"`(set_target_properties\(roster PROPERTIES INSTALL_RPATH_USE_LINK_PATH ON\))`", readme)
+    if not (project and program and command and setting):
+        fail("README.md lacks the project, the C example, its build command or the install setting")
+    with tempfile.TemporaryDirectory() as work:
+        home, tree = os.path.join(work, "home"), os.path.join(work, "roster")
+        os.makedirs(tree)
+        run = lambda args, **kw: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, **kw)
+        installed = run([cmake, "--install", build, "--prefix", os.path.join(home, ".local")])
+        if installed.returncode != 0:
+            fail("the build would not install:\n" + installed.stdout.decode())
+        with open(os.path.join(tree, "CMakeLists.txt"), "w") as f:
+            f.write(project + setting.group(1) + "\ninstall(TARGETS roster)\n")
+        with open(os.path.join(tree, "roster.c"), "w") as f:
+            f.write(program)
+        built = run(["/bin/sh", "-c", command], cwd=tree, env=dict(os.environ, HOME=home))
+        if built.returncode != 0 or b"Nome: Ana" not in built.stdout:
+            fail("%r gave %d:\n%s" % (command, built.returncode, built.stdout.decode()))
+        moved = os.path.join(work, "installed")
+        run([cmake, "--install", os.path.join(tree, "build"), "--prefix", moved])
+        again = run([os.path.join(moved, "bin", "roster")])
+        if again.returncode != 0 or b"Nome: Ana" not in again.stdout:
+            fail("the installed roster gave %d:\n%s" % (again.returncode, again.stdout.decode()))
+    print("the README's project builds with %r and, installed, runs" % command)
+
+
 def readme_demo_command(source):
     """The first command of the README's first block of shell commands that
     names the demo, without its comment."""
@@ -301,7 +342,8 @@ def main():
     if case not in CASES:
         fail("unknown case %r; the cases are %s" % (case, ", ".join(CASES)))
     {"man_demo_output": man_demo_output, "man_operations": man_operations, "man_exit_status": man_exit_status,
-     "facts": facts, "picture": picture, "readme_demo": readme_demo}[case](source, *tools)
+     "facts": facts, "picture": picture, "readme_consumer": readme_consumer, "readme_demo": readme_demo}[case](
+         source, *tools)
 
 
 if __name__ == "__main__":
