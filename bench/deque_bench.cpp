@@ -109,12 +109,18 @@ template <class D, bool front> void Remove(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * batch);
 }
 
-// One insertion and one removal at a time, on a deque of 1000 records.
-template <class D, bool insert_front, bool remove_front> void SteadyPair(benchmark::State &state) {
+// One insertion and one removal at a time, on a deque of 1000 records. With
+// `built`, each record is built just before its insertion, from a counter,
+// as a program that reads its records builds each one; otherwise one
+// record is copied in every time.
+template <class D, bool insert_front, bool remove_front, bool built = false>
+void SteadyPair(benchmark::State &state) {
     D d;
     fill(d, 1000);
-    const aluno al = sample(2);
+    const aluno constant = sample(2);
+    int next = 0;
     for (auto _ : state) {
+        const aluno al = built ? sample(next++) : constant;
         insert_front ? d.push_front(al) : d.push_back(al);
         remove_front ? d.pop_front() : d.pop_back();
     }
@@ -370,6 +376,7 @@ void register_all() {
     add_all("pair_back_back", [](auto t) { return SteadyPair<IMPL(t), false, false>; });
     add_all("pair_back_front", [](auto t) { return SteadyPair<IMPL(t), false, true>; });
     add_all("pair_front_back", [](auto t) { return SteadyPair<IMPL(t), true, false>; });
+    add_all("pair_front_back_built", [](auto t) { return SteadyPair<IMPL(t), true, false, true>; });
     add_all("demo_pattern", [](auto t) { return DemoPattern<IMPL(t)>; });
     add_all("query_ends", [](auto t) { return QueryEnds<IMPL(t)>; });
     add_all(
