@@ -13,6 +13,8 @@
                                endings the demo has with its reader gone, by
                                SIGPIPE or with it ignored, and the statuses
                                of interrupt and quit
+  man_dates                    each manual page's .Dd is no older than the last
+                               commit that changed it (skipped outside git)
   man_operations MANDOC MAN    the operations named in student_deque(3)'s NAME
                                and SYNOPSIS, rendered both ways, are the
                                header's
@@ -44,8 +46,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from pause_common import PROMPT, Job, describe, fail  # noqa: E402
 
-CASES = ["man_demo_output", "man_operations", "man_exit_status", "facts", "picture", "readme_consumer",
-         "readme_demo"]
+CASES = ["man_demo_output", "man_operations", "man_exit_status", "man_dates", "facts", "picture",
+         "readme_consumer", "readme_demo"]
 BUILD_TIMEOUT = 900.0  # the README's command builds the demo first, maybe on a loaded machine
 
 
@@ -132,6 +134,33 @@ def man_exit_status(source, mandoc, man, demo):
             fail("%s: EXIT STATUS gives status 1 for a reader gone, which ends the demo by SIGPIPE" % how)
         print("%s: EXIT STATUS gives the endings the demo has (SIGPIPE %d, ignored 1)" %
               (how, 128 + signal.SIGPIPE))
+
+
+def man_dates(source):
+    """Each manual page's .Dd is no older than the last commit that changed
+    the page. Outside a git checkout, or without git, there is no history to
+    read, and the case is skipped."""
+    import datetime
+    pages = [os.path.join("man", "student_deque.3"), os.path.join("man", "student_deque_demo.1")]
+    checked = 0
+    for page in pages:
+        try:
+            log = subprocess.run(["git", "-C", source, "log", "-1", "--format=%cd", "--date=short", "--", page],
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        except OSError:
+            log = None
+        if log is None or log.returncode != 0 or not log.stdout.strip():
+            print("skipped: no git history of %s to date it by" % page)
+            sys.exit(77)
+        changed = datetime.date.fromisoformat(log.stdout.decode().strip())
+        found = re.search(r"^\.Dd (\w+ \d+, \d+)$", read(os.path.join(source, page)), re.M)
+        if not found:
+            fail("%s has no .Dd line of the form 'Month day, year'" % page)
+        dated = datetime.datetime.strptime(found.group(1), "%B %d, %Y").date()
+        if dated < changed:
+            fail("%s says .Dd %s, but it was last changed on %s" % (page, found.group(1), changed))
+        checked += 1
+    print("the %d manual pages are dated no earlier than their last change" % checked)
 
 
 def squeezed(lines):
@@ -342,6 +371,7 @@ def main():
     if case not in CASES:
         fail("unknown case %r; the cases are %s" % (case, ", ".join(CASES)))
     {"man_demo_output": man_demo_output, "man_operations": man_operations, "man_exit_status": man_exit_status,
+     "man_dates": man_dates,
      "facts": facts, "picture": picture, "readme_consumer": readme_consumer, "readme_demo": readme_demo}[case](
          source, *tools)
 
