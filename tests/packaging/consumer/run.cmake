@@ -12,6 +12,11 @@
 #                     no tests, and the consumer's own flags
 #   shared_library    a consumer's shared library with the static archive in it
 #   moved_install     the installed demo, run from an install tree moved away
+#   package_requests  what find_package may ask of the installed package: a
+#                     version of the same major one, at most the installed
+#                     one, and no part the package does not have
+#   static_only       an install of the archive alone, which
+#                     student_deque::student_deque reaches
 #
 #   cmake -DCASE=... -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
 #         -DC_COMPILER=... -DCXX_COMPILER=... -DC_FLAGS=... -DCXX_FLAGS=...
@@ -32,6 +37,14 @@ set(configure_flags -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX
                     "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
                     "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINK_FLAGS}")
 
+# The header's version: MAJOR, MINOR, PATCH and version (all three).
+file(STRINGS ${SOURCE_DIR}/src/student_deque.h version_lines REGEX "^#define STUDENT_DEQUE_VERSION_")
+foreach(part MAJOR MINOR PATCH)
+  string(REGEX MATCH "VERSION_${part} ([0-9]+)" found "${version_lines}")
+  set(${part} ${CMAKE_MATCH_1})
+endforeach()
+set(version ${MAJOR}.${MINOR}.${PATCH})
+
 # Configures, builds and runs the consumer project in directory `name`.
 function(consumer name)
   run(${CMAKE_COMMAND} -S ${here}/${name} -B ${WORK_DIR}/${name} ${configure_flags} ${ARGN})
@@ -50,7 +63,7 @@ if(CASE MATCHES "^pkgconfig" AND INSTALL_PREFIX STREQUAL "/usr")
   unset(ENV{DESTDIR})
   set(prefix ${WORK_DIR}/root/usr)
   set(system_prefix ON)
-elseif(CASE MATCHES "^(find_package.*|shared_library|pkgconfig.*|moved_install)$")
+elseif(CASE MATCHES "^(find_package.*|shared_library|pkgconfig.*|moved_install|package_requests)$")
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 endif()
 
@@ -69,6 +82,18 @@ elseif(CASE MATCHES "^pkgconfig")
   list(GET pc_files 0 pc_file)
   get_filename_component(pc_dir ${pc_file} DIRECTORY)
   set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  # The file's version is the header's, and pkg-config compares with it.
+  run(${PKG_CONFIG} --modversion student_deque)
+  string(STRIP "${last_output}" pc_version)
+  if(NOT pc_version STREQUAL version)
+    message(FATAL_ERROR "pkg-config gives version ${pc_version}; the header's is ${version}")
+  endif()
+  run(${PKG_CONFIG} --atleast-version=${version} student_deque)
+  math(EXPR newer_major "${MAJOR} + 1")
+  execute_process(COMMAND ${PKG_CONFIG} --atleast-version=${newer_major}.0.0 student_deque RESULT_VARIABLE newer)
+  if(newer EQUAL 0)
+    message(FATAL_ERROR "pkg-config finds ${version} at least ${newer_major}.0.0")
+  endif()
   run(${PKG_CONFIG} --cflags --libs student_deque)
   string(STRIP "${last_output}" pc_flags)
   if(system_prefix)
@@ -95,6 +120,40 @@ elseif(CASE MATCHES "^pkgconfig")
   set(ENV{LD_LIBRARY_PATH} ${pc_dir}/..)
   run(${WORK_DIR}/pkgconfig_consumer)
   message(STATUS "pkg-config: ${last_output}")
+
+elseif(CASE STREQUAL "package_requests")
+  math(EXPR older_major "${MAJOR} - 1")
+  math(EXPR newer_major "${MAJOR} + 1")
+  math(EXPR newer_minor "${MINOR} + 1")
+  # request:expected result of the configure
+  foreach(entry "${MAJOR}:0" "${MAJOR}.${MINOR}.${PATCH}:0" "${MAJOR}.${newer_minor}:1" "${older_major}.9:1"
+                "${newer_major}:1" "COMPONENTS no_such_part:1")
+    string(REGEX MATCH "^(.*):([01])$" found "${entry}")
+    set(request "${CMAKE_MATCH_1}")
+    set(wanted ${CMAKE_MATCH_2})
+    string(MAKE_C_IDENTIFIER "${request}" name)
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${here}/find_package_request -B ${WORK_DIR}/request_${name}
+                            ${configure_flags} -DCMAKE_PREFIX_PATH=${prefix} "-DSTUDENT_DEQUE_REQUEST=${request}"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+      set(status 1)
+    endif()
+    if(NOT status EQUAL wanted)
+      message(FATAL_ERROR "find_package(student_deque ${request}) against ${version} "
+                          "gave ${status}, not ${wanted}:\n${out}")
+    endif()
+    message(STATUS "find_package(student_deque ${request}): ${status}, as it should")
+  endforeach()
+
+elseif(CASE STREQUAL "static_only")
+  # This tree configured anew with the archive alone, installed, and used
+  # through the name a consumer links by default.
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build ${configure_flags} -DSTUDENT_DEQUE_BUILD_SHARED=OFF
+      -DSTUDENT_DEQUE_BUILD_TESTS=OFF -DSTUDENT_DEQUE_BUILD_DEMO=OFF)
+  run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+  run(${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
+  consumer(find_package_c -DCMAKE_PREFIX_PATH=${prefix} -DSTUDENT_DEQUE_TARGET=student_deque)
+  expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c/consumer NO)
 
 elseif(CASE MATCHES "^(subdirectory|subdirectory_c)$")
   consumer(${CASE} -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR})
