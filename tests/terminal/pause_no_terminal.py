@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from pause_common import LOST, PROMPT, TIMEOUT, case_from_command_line, fail
 
 FULL_DISK_LINE = LOST + b"No space left on device\n"
+REFUSED_LINE = LOST + b"Operation not permitted\n"
 BROKEN_PIPE_LINE = LOST + b"Broken pipe\n"
 WOULD_BLOCK_LINE = LOST + b"Resource temporarily unavailable\n"
 
@@ -118,7 +119,7 @@ def full_disk(demo, golden):
     return key_then_lost_output(proc, b"")
 
 
-def pipe_full_at_prompt(demo, golden):
+def pipe_full_at_prompt(demo, golden, unbuffered=False):
     """A non-blocking pipe with room for the output but not the prompt: the
     prompt's write fails with EAGAIN, the reader then empties the pipe and
     every later write succeeds. The first cause is the one reported."""
@@ -128,7 +129,7 @@ def pipe_full_at_prompt(demo, golden):
     size = fcntl.fcntl(write_end, fcntl.F_SETPIPE_SZ, 4096)  # the kernel may round up
     os.set_blocking(write_end, False)
     os.write(write_end, b"#" * (size - before_prompt))
-    proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=write_end,
+    proc = subprocess.Popen(command(demo, unbuffered), stdin=subprocess.PIPE, stdout=write_end,
                             stderr=subprocess.PIPE)
     os.close(write_end)
     expect_waiting(proc, "without pausing")
@@ -136,6 +137,39 @@ def pipe_full_at_prompt(demo, golden):
         os.read(read_end, size)
     key_then_lost_output(proc, WOULD_BLOCK_LINE)
     os.close(read_end)
+
+
+def command(demo, unbuffered):
+    """The demo, or with `unbuffered` the demo with standard output
+    unbuffered (stdbuf -o0), so that each write goes out as it is made."""
+    return ["stdbuf", "-o0", demo] if unbuffered else [demo]
+
+
+def sealed_output(demo, golden, unbuffered, grow_only):
+    """Standard output a sealed memory file that refuses writes with EPERM:
+    every write, or with `grow_only` any write past the output before the
+    prompt, which the file is sized to hold. The cause named is EPERM's,
+    which is errno 1."""
+    with open(golden, "rb") as f:
+        before_prompt = f.read().index(PROMPT)
+    out = os.memfd_create("sealed_output", os.MFD_ALLOW_SEALING)
+    if grow_only:
+        os.ftruncate(out, before_prompt)
+        fcntl.fcntl(out, fcntl.F_ADD_SEALS, fcntl.F_SEAL_GROW | fcntl.F_SEAL_SHRINK)
+    else:
+        fcntl.fcntl(out, fcntl.F_ADD_SEALS, fcntl.F_SEAL_WRITE)
+    proc = subprocess.Popen(command(demo, unbuffered), stdin=subprocess.PIPE, stdout=out, stderr=subprocess.PIPE)
+    expect_waiting(proc, "without pausing")
+    key_then_lost_output(proc, REFUSED_LINE)
+    if grow_only and os.pread(out, before_prompt, 0) != open(golden, "rb").read()[:before_prompt]:
+        fail("the output before the prompt was not written whole")
+    os.close(out)
+
+
+def pipe_full_at_prompt_unbuffered(demo, golden):
+    """As pipe_full_at_prompt, with standard output unbuffered, so that the
+    prompt's own write is the one that fails."""
+    return pipe_full_at_prompt(demo, golden, unbuffered=True)
 
 
 def reader_gone_after_prompt(demo, golden):
@@ -154,7 +188,12 @@ CASES = {
     "directory_stdin": directory_stdin,
     "full_disk": full_disk,
     "pipe_full_at_prompt": pipe_full_at_prompt,
+    "pipe_full_at_prompt_unbuffered": pipe_full_at_prompt_unbuffered,
     "reader_gone_after_prompt": reader_gone_after_prompt,
+    "output_refused": lambda demo, golden: sealed_output(demo, golden, False, False),
+    "output_refused_unbuffered": lambda demo, golden: sealed_output(demo, golden, True, False),
+    "output_refused_at_prompt": lambda demo, golden: sealed_output(demo, golden, False, True),
+    "output_refused_at_prompt_unbuffered": lambda demo, golden: sealed_output(demo, golden, True, True),
 }
 
 
