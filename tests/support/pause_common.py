@@ -40,6 +40,8 @@ IFLAG, LFLAG, CC = 0, 3, 6  # indexes into the list that tcgetattr returns
 SLOW_TCSETATTR = "slow_tcsetattr"
 SLOW_TCSETATTR_LIB = "SLOW_TCSETATTR_LIB"
 SKIPPED = 77
+# The command that runs the demo under the build's emulator, if any.
+EMULATOR = "STUDENT_DEQUE_EMULATOR"
 
 # Every word a case's setup may hold; one outside this set is a typo, which
 # would otherwise run silently as a plain case.
@@ -51,6 +53,7 @@ SETUPS = frozenset({
     "output_nonblocking",   # the output is the terminal opened non-blocking
     "output_to_file",       # the output goes to a file
     "reported_before_key",  # the error report is read before the key
+    "sigusr1_pending",      # SIGUSR1 comes blocked from the parent, and pending
     SLOW_TCSETATTR,         # tcsetattr is slowed down by preloading
     "suspended",            # the output is suspended (Ctrl-S) while the demo prints
     "vmin_zero",            # the terminal starts with VMIN 0
@@ -161,6 +164,11 @@ class Job:
             signal.signal(sig, signal.SIG_DFL)
         if "ignore_sigint" in setup:
             signal.signal(signal.SIGINT, signal.SIG_IGN)
+        if "sigusr1_pending" in setup:
+            # Both the mask and the pending signal survive exec: the demo
+            # must leave the mask as it found it, or die by the signal.
+            signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGUSR1})
+            os.kill(os.getpid(), signal.SIGUSR1)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
         environment = dict(os.environ)
         if self.marks_w is not None:
@@ -177,7 +185,10 @@ class Job:
             os._exit(126)  # the harness went away before the terminal was ready
         if self.cwd is not None:
             os.chdir(self.cwd)
-        os.execve(demo, self.args, environment)
+        # The build's emulator, such as valgrind, runs the demo where it
+        # names one: a command with arguments, joined by |.
+        emulator = [word for word in os.environ.get(EMULATOR, "").split("|") if word]
+        os.execve(emulator[0] if emulator else demo, emulator + self.args, environment)
 
     def release(self):
         os.write(self.gate, b"g")

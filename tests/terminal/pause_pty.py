@@ -241,6 +241,8 @@ CASES = {
     "stop_and_continue": Case(stops_then_key(1), ("exit", 0), b"\r\n"),
     "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0), b"\r\n"),
     "stop_in_window": Case(stop_in_window, ("exit", 0), b"\r\n"),
+    "parent_blocked_signal": Case(key, ("exit", 0), b"\r\n", b"", ("sigusr1_pending",)),
+    "parent_blocked_signal_stop": Case(stops_then_key(1), ("exit", 0), b"\r\n", b"", ("sigusr1_pending",)),
     "output_redirected": Case(key, ("exit", 0), b"", b"", ("output_to_file",)),
     "key_typed_early": Case(None, ("exit", 0), b"\r\n", b"", ("key_typed_early",)),
     "output_hangs_up": Case(hangup_then_key, ("exit", 1), b"", b"", ("output_elsewhere",),
