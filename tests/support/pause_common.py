@@ -188,7 +188,7 @@ class Job:
         # The build's emulator, such as valgrind, runs the demo where it
         # names one: a command with arguments, joined by |.
         emulator = [word for word in os.environ.get(EMULATOR, "").split("|") if word]
-        os.execve(emulator[0] if emulator else demo, emulator + self.args, environment)
+        os.execvpe(emulator[0] if emulator else demo, emulator + self.args, environment)
 
     def release(self):
         os.write(self.gate, b"g")

@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pause_common import LOST, PROMPT, TIMEOUT, case_from_command_line, fail
+from pause_common import EMULATOR, LOST, PROMPT, TIMEOUT, case_from_command_line, fail
 
 FULL_DISK_LINE = LOST + b"No space left on device\n"
 REFUSED_LINE = LOST + b"Operation not permitted\n"
@@ -56,7 +56,7 @@ def finish(proc):
 
 def pipe_byte_after_delay(demo, golden):
     """One byte after a delay ends the wait, with the pipe still open."""
-    proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    proc = subprocess.Popen(command(demo), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE)
     out = read_until_prompt(proc)
     expect_waiting(proc, "before its byte came")
@@ -104,7 +104,7 @@ def full_disk(demo, golden):
     """Output to a full disk: reported while the demo still waits (on a
     terminal it is all the user sees), then status 1 after the key."""
     with open("/dev/full", "wb") as full:
-        proc = subprocess.Popen([demo], stdin=subprocess.PIPE, stdout=full,
+        proc = subprocess.Popen(command(demo), stdin=subprocess.PIPE, stdout=full,
                                 stderr=subprocess.PIPE)
     report = b""
     while not report.endswith(b"\n"):
@@ -139,10 +139,12 @@ def pipe_full_at_prompt(demo, golden, unbuffered=False):
     os.close(read_end)
 
 
-def command(demo, unbuffered):
-    """The demo, or with `unbuffered` the demo with standard output
-    unbuffered (stdbuf -o0), so that each write goes out as it is made."""
-    return ["stdbuf", "-o0", demo] if unbuffered else [demo]
+def command(demo, unbuffered=False):
+    """The demo, under the build's emulator if it names one; with
+    `unbuffered`, with standard output unbuffered (stdbuf -o0), so that
+    each write goes out as it is made."""
+    emulator = [word for word in os.environ.get(EMULATOR, "").split("|") if word]
+    return (["stdbuf", "-o0"] if unbuffered else []) + emulator + [demo]
 
 
 def sealed_output(demo, golden, unbuffered, grow_only):

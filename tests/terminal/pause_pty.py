@@ -217,6 +217,23 @@ def stops_then_key(rounds, change=None):
     return act
 
 
+def stop_not_awaited(job, before, raw):
+    """Ctrl-Z, then SIGCONT whether or not the stop is seen, then a key.
+    Natively this is a stop and a continue; under valgrind, which cannot
+    stop a program from its own handler, the handler still runs through,
+    and valgrind sees every step of it."""
+    os.write(job.master, b"\x1a")
+    event = job.next_event(2.0)
+    os.kill(job.pid, signal.SIGCONT)
+    if event is not None:
+        if describe(event) != ("stopped", signal.SIGTSTP):
+            fail("after the stop: %r, not stopped by SIGTSTP" % (describe(event),))
+        event = job.next_event()
+        if event is None or describe(event) != ("continued", 0):
+            fail("after SIGCONT: %r, not continued" % (event and describe(event),))
+    return key(job, before, job.wait_for_raw_mode())
+
+
 # action: what the case does once the demo waits at the prompt (None: the key
 # was typed before the demo started); ending: ("exit", status) or ("signal",
 # number); echo: what the terminal shows after the prompt; left: what is left
@@ -239,6 +256,7 @@ CASES = {
     "sigint_ignored": Case(ctrl_c_then_key, ("exit", 0), b"\r\n", b"", ("ignore_sigint",)),
     "vmin_zero": Case(key, ("exit", 0), b"\r\n", b"", ("vmin_zero",)),
     "stop_and_continue": Case(stops_then_key(1), ("exit", 0), b"\r\n"),
+    "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), b"\r\n"),
     "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0), b"\r\n"),
     "stop_in_window": Case(stop_in_window, ("exit", 0), b"\r\n"),
     "parent_blocked_signal": Case(key, ("exit", 0), b"\r\n", b"", ("sigusr1_pending",)),
