@@ -48,6 +48,7 @@ EMULATOR = "STUDENT_DEQUE_EMULATOR"
 SETUPS = frozenset({
     "at_first_switch",      # the signal comes at the first switch to raw mode
     "ignore_sigint",        # the demo starts with SIGINT ignored
+    "input_write_only",     # standard input is the terminal opened write-only
     "key_typed_early",      # the key is typed before the demo starts
     "output_elsewhere",     # the output goes to a terminal of its own
     "output_nonblocking",   # the output is the terminal opened non-blocking
@@ -143,7 +144,10 @@ class Job:
     def _start(self, demo, setup, output, gate_r):
         os.setpgid(0, 0)
         os.tcsetpgrp(self.slave, os.getpid())
-        os.dup2(self.slave, 0)
+        if "input_write_only" in setup:
+            os.dup2(os.open(os.ttyname(self.slave), os.O_WRONLY | os.O_NOCTTY), 0)
+        else:
+            os.dup2(self.slave, 0)
         report = lambda: os.open(self.report, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
         if "output_to_file" in setup:
             fd = os.open(output, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
