@@ -310,6 +310,24 @@ class Job:
                 fail(what)
             time.sleep(0.001)
 
+    def wait_for_blocked_on(self, fd, what):
+        """Waits until the demo sleeps in a system call on file descriptor
+        fd, as the kernel shows it in /proc/PID/syscall: the call's number,
+        then its arguments, the first of them the descriptor."""
+        deadline = time.monotonic() + TIMEOUT
+        path = "/proc/%d/syscall" % self.pid
+        while True:
+            try:
+                with open(path) as f:
+                    fields = f.read().split()
+            except OSError:
+                fields = []
+            if len(fields) > 1 and fields[0] not in ("running", "-1") and int(fields[1], 16) == fd:
+                return
+            if time.monotonic() > deadline:
+                fail("the demo was never seen blocked %s" % what)
+            time.sleep(0.001)
+
     def wait_for_raw_mode(self):
         return self.poll_settings(
             lambda a: not a[LFLAG] & (termios.ECHO | termios.ICANON) and not a[IFLAG] & termios.IXON,

@@ -217,6 +217,19 @@ def stops_then_key(rounds, change=None):
     return act
 
 
+def stop_during_final_newline(job, before, raw):
+    """A key with the output suspended (Ctrl-S), so that the newline after
+    it blocks; a Ctrl-Z then, once the wait is over, must stop the demo as
+    any program, and on continuing and resuming the output the newline goes
+    out: the wait's handler is gone, and cannot interrupt the write."""
+    termios.tcflow(job.slave, termios.TCOOFF)
+    os.write(job.master, b"x")
+    job.wait_for_blocked_on(1, "writing the newline")
+    before = stop_and_continue(job, before, lambda: os.write(job.master, b"\x1a"))
+    termios.tcflow(job.slave, termios.TCOON)
+    return before
+
+
 def stop_not_awaited(job, before, raw):
     """Ctrl-Z, then SIGCONT whether or not the stop is seen, then a key.
     Natively this is a stop and a continue; under valgrind, which cannot
@@ -257,6 +270,7 @@ CASES = {
     "vmin_zero": Case(key, ("exit", 0), b"\r\n", b"", ("vmin_zero",)),
     "stop_and_continue": Case(stops_then_key(1), ("exit", 0), b"\r\n"),
     "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), b"\r\n"),
+    "stop_during_final_newline": Case(stop_during_final_newline, ("exit", 0), b"\r\n"),
     "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0), b"\r\n"),
     "stop_in_window": Case(stop_in_window, ("exit", 0), b"\r\n"),
     "parent_blocked_signal": Case(key, ("exit", 0), b"\r\n", b"", ("sigusr1_pending",)),
