@@ -35,10 +35,14 @@ def case_from_command_line(cases):
 
 IFLAG, LFLAG, CC = 0, 3, 6  # indexes into the list that tcgetattr returns
 
-# The cases with this in their setup run the demo with tcsetattr slowed down
-# (slow_tcsetattr.c), whose path the build gives in this variable.
+# The cases with one of these in their setup run the demo with tcsetattr or
+# sigaction slowed down (slow_tcsetattr.c, slow_sigaction.c), whose paths
+# the build gives in the variables beside them.
 SLOW_TCSETATTR = "slow_tcsetattr"
 SLOW_TCSETATTR_LIB = "SLOW_TCSETATTR_LIB"
+SLOW_SIGACTION = "slow_sigaction"
+SLOW_SIGACTION_LIB = "SLOW_SIGACTION_LIB"
+SHIMS = {SLOW_TCSETATTR: SLOW_TCSETATTR_LIB, SLOW_SIGACTION: SLOW_SIGACTION_LIB}
 SKIPPED = 77
 # The command that runs the demo under the build's emulator, if any.
 EMULATOR = "STUDENT_DEQUE_EMULATOR"
@@ -55,6 +59,7 @@ SETUPS = frozenset({
     "output_to_file",       # the output goes to a file
     "reported_before_key",  # the error report is read before the key
     "sigusr1_pending",      # SIGUSR1 comes blocked from the parent, and pending
+    SLOW_SIGACTION,         # sigaction is slowed down by preloading
     SLOW_TCSETATTR,         # tcsetattr is slowed down by preloading
     "suspended",            # the output is suspended (Ctrl-S) while the demo prints
     "vmin_zero",            # the terminal starts with VMIN 0
@@ -96,7 +101,8 @@ class Job:
         self.pushed_back = None
         self.report = os.path.join(work, "report")
         self.marks = self.marks_w = None
-        if SLOW_TCSETATTR in setup:
+        self.shims = [os.environ.get(SHIMS[word], "") for word in setup if word in SHIMS]
+        if self.shims:
             self.marks, self.marks_w = os.pipe()
         events_r, events_w = os.pipe()
         gate_r, self.gate = os.pipe()
@@ -178,13 +184,13 @@ class Job:
         if self.marks_w is not None:
             os.set_inheritable(self.marks_w, True)
             # The loader splits LD_PRELOAD at spaces, with no way to quote
-            # one, so the stand-in is named alone and found through
+            # one, so each stand-in is named alone and found through
             # LD_LIBRARY_PATH, which it splits only at colons.
-            shim = os.environ[SLOW_TCSETATTR_LIB]
-            search = [os.path.dirname(shim)] + [d for d in [environment.get("LD_LIBRARY_PATH")] if d]
-            environment["LD_PRELOAD"] = os.path.basename(shim)
+            search = [os.path.dirname(shim) for shim in self.shims]
+            search += [d for d in [environment.get("LD_LIBRARY_PATH")] if d]
+            environment["LD_PRELOAD"] = " ".join(os.path.basename(shim) for shim in self.shims)
             environment["LD_LIBRARY_PATH"] = ":".join(search)
-            environment["SLOW_TCSETATTR_FD"] = str(self.marks_w)
+            environment["SHIM_MARKS_FD"] = str(self.marks_w)
         if os.read(gate_r, 1) != b"g":
             os._exit(126)  # the harness went away before the terminal was ready
         if self.cwd is not None:
@@ -310,20 +316,27 @@ class Job:
                 fail(what)
             time.sleep(0.001)
 
+    def blocked_in(self):
+        """The system call the demo sleeps in, as the kernel shows it in
+        /proc/PID/syscall: its number and its first argument (a call on a
+        file, its descriptor); None while it runs."""
+        try:
+            with open("/proc/%d/syscall" % self.pid) as f:
+                fields = f.read().split()
+        except OSError:
+            return None
+        if len(fields) < 2 or fields[0] in ("running", "-1"):
+            return None
+        return int(fields[0]), int(fields[1], 16)
+
     def wait_for_blocked_on(self, fd, what):
         """Waits until the demo sleeps in a system call on file descriptor
-        fd, as the kernel shows it in /proc/PID/syscall: the call's number,
-        then its arguments, the first of them the descriptor."""
+        fd; returns the call's number."""
         deadline = time.monotonic() + TIMEOUT
-        path = "/proc/%d/syscall" % self.pid
         while True:
-            try:
-                with open(path) as f:
-                    fields = f.read().split()
-            except OSError:
-                fields = []
-            if len(fields) > 1 and fields[0] not in ("running", "-1") and int(fields[1], 16) == fd:
-                return
+            call = self.blocked_in()
+            if call is not None and call[1] == fd:
+                return call[0]
             if time.monotonic() > deadline:
                 fail("the demo was never seen blocked %s" % what)
             time.sleep(0.001)

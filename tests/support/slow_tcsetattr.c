@@ -3,7 +3,7 @@
  * can aim a signal at without racing: it sleeps 400 ms before the real call
  * and 400 ms after it.
  *
- * Where SLOW_TCSETATTR_FD names an open descriptor, each call announces
+ * Where SHIM_MARKS_FD names an open descriptor, each call announces
  * itself there: 'r' (new settings without line editing) or 'c' (with it)
  * before the real call, and 'R' or 'C' once it is done. Nothing else of the
  * program is changed. */
@@ -32,7 +32,7 @@ static void delay(void) {
 }
 
 static void announce(char mark) {
-    const char *fd_text = getenv("SLOW_TCSETATTR_FD");
+    const char *fd_text = getenv("SHIM_MARKS_FD");
     if (fd_text != NULL) {
         /* A mark lost only makes the harness wait for it and fail. */
         ssize_t written = write(atoi(fd_text), &mark, 1);

@@ -26,8 +26,8 @@ import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pause_common import (CC, IFLAG, LFLAG, LOST, PROMPT, SLOW_TCSETATTR, SLOW_TCSETATTR_LIB, Job, check_setups,
-                          Missed, case_from_command_line, describe, fail)
+from pause_common import (CC, IFLAG, LFLAG, LOST, PROMPT, SHIMS, SLOW_SIGACTION, SLOW_TCSETATTR, Job, check_setups,
+                          TIMEOUT, Missed, case_from_command_line, describe, fail)
 
 ESCAPE_F5 = b"\x1b[15~"
 ATTEMPTS = 5  # for the cases that must catch the demo inside the short window after a key
@@ -99,6 +99,27 @@ def second_key_later(job, before, raw):
     return before
 
 
+def second_key_soon(job, before, raw):
+    """A second key 150 ms after the demo starts to wait for the rest of the
+    first: the rest of a key comes within a tenth of a second, so by then
+    the demo has put the settings back, and the second key is the shell's.
+    A demo seen still in its wait at 150 ms has a longer window than that,
+    or was held up; a miss either way, which the attempts tell apart."""
+    read_call = job.wait_for_blocked_on(0, "reading the key")
+    os.write(job.master, b"x")
+    job.poll_settings(lambda a: a != raw, "the demo did not take the key")
+    deadline = time.monotonic() + TIMEOUT
+    while job.blocked_in() != (read_call, 0):
+        if time.monotonic() > deadline:
+            fail("the demo never waited for the rest of the key")
+        time.sleep(0.001)
+    time.sleep(0.15)
+    if job.settings() != before:
+        raise Missed()
+    os.write(job.master, b"y")
+    return before
+
+
 def stop_in_window(job, before, raw):
     os.write(job.master, b"x")
     job.wait_for_window(raw)
@@ -156,6 +177,49 @@ def stop_in_window_then_rest(job, before, raw):
     if not job.wait_mark(b"R"):
         raise Missed()  # it had left the window: it ended without making the terminal raw again
     os.write(job.master, ESCAPE_F5[1:])
+    return before
+
+
+def stop_in_window_rest_later(job, before, raw):
+    """An escape byte and a stop while the demo reads the rest of the key;
+    after it continues, the rest comes a byte at a time, 30 ms apart, once
+    the demo waits for it again: only a wait as long as the first, a tenth
+    of a second, takes it all. A harness held up for most of that tenth is
+    a miss, not a fault."""
+    read_call = job.wait_for_blocked_on(0, "reading the key")
+    os.write(job.master, b"\x1b")
+    job.wait_mark(b"R")  # the wait itself made raw
+    job.wait_mark(b"R")  # the short wait for the rest of the key
+    for _ in range(20):
+        os.write(job.master, b"[")
+        time.sleep(0.03)  # the stop, too, comes while the demo waits for more
+    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), may_miss=True)
+    if not job.wait_mark(b"R"):
+        raise Missed()
+    deadline = time.monotonic() + TIMEOUT
+    while job.blocked_in() != (read_call, 0):
+        event = job.next_event(0)
+        if event is not None or time.monotonic() > deadline:
+            job.pushed_back = event
+            raise Missed()  # it left the window before the harness saw it there
+        time.sleep(0.001)
+    last = time.monotonic()
+    for byte in ESCAPE_F5[1:]:
+        os.write(job.master, bytes([byte]))
+        if time.monotonic() - last > 0.08:
+            raise Missed()
+        time.sleep(0.03)
+        last = time.monotonic()
+    return before
+
+
+def ctrl_c_while_handlers_go(job, before, raw):
+    """Ctrl-C just after SIGINT's own disposition is put back at the end of
+    the wait: it ends the demo by the signal, and the terminal must already
+    have the user's settings."""
+    os.write(job.master, b"x")
+    job.wait_mark(b"i")
+    os.write(job.master, b"\x03")
     return before
 
 
@@ -260,6 +324,7 @@ CASES = {
     "escape_sequence": Case(escape, ("exit", 0), b"\r\n"),
     "escape_in_pieces": Case(escape_in_pieces, ("exit", 0), b"\r\n"),
     "second_key_later": Case(second_key_later, ("exit", 0), b"\r\ny", b"y"),
+    "second_key_soon": Case(second_key_soon, ("exit", 0), b"\r\ny", b"y"),
     "ctrl_s": Case(write(b"\x13"), ("exit", 0), b"\r\n"),
     "ctrl_q": Case(write(b"\x11"), ("exit", 0), b"\r\n"),
     "ctrl_c": Case(write(b"\x03"), ("signal", signal.SIGINT), b""),
@@ -294,6 +359,10 @@ CASES = {
                                      (SLOW_TCSETATTR,)),
     "stop_after_final_restore": Case(stop_after_final_restore, ("exit", 0), b"\r\n", b"",
                                      (SLOW_TCSETATTR,)),
+    "ctrl_c_while_handlers_go": Case(ctrl_c_while_handlers_go, ("signal", signal.SIGINT), b"^C", b"",
+                                     (SLOW_SIGACTION,)),
+    "stop_in_window_rest_later": Case(stop_in_window_rest_later, ("exit", 0), b"\r\n", b"",
+                                      (SLOW_TCSETATTR,)),
     "sigterm_in_sigint_restore": Case(sigterm_in_sigint_restore, ("signal", signal.SIGINT), b"",
                                       b"", (SLOW_TCSETATTR,)),
     "stop_in_raw_switch": Case(stop_in_raw_switch, ("signal", signal.SIGINT), b"", b"",
@@ -360,9 +429,10 @@ def attempt(demo, case, work):
 
 def run(demo, golden, name):
     case = CASES[name]
-    if SLOW_TCSETATTR in case.setup and not os.environ.get(SLOW_TCSETATTR_LIB):
-        print("skipped: %s needs a tcsetattr slowed down by preloading, which this build lacks" % name)
-        sys.exit(SKIPPED)
+    for word, variable in SHIMS.items():
+        if word in case.setup and not os.environ.get(variable):
+            print("skipped: %s needs %s preloaded, which this build lacks" % (name, word))
+            sys.exit(SKIPPED)
     with tempfile.TemporaryDirectory() as work:
         for _ in range(ATTEMPTS):
             try:
