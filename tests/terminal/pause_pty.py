@@ -163,10 +163,10 @@ def ctrl_c_after_wait(job, before, raw):
     return before
 
 
-def stop_in_window_then_rest(job, before, raw):
-    """An escape byte, a stop while the demo reads the rest of the key, and
-    the rest after it continues: the rest is still part of the key. The
-    window is held open by bytes of the same key every 30 ms."""
+def stop_in_rest_of_key(job, before):
+    """An escape byte, and a stop while the demo reads the rest of the key,
+    the window held open by bytes of the same key every 30 ms; returns once
+    the demo has made the terminal raw again after continuing."""
     os.write(job.master, b"\x1b")
     job.wait_mark(b"R")  # the wait itself made raw
     job.wait_mark(b"R")  # the short wait for the rest of the key
@@ -176,6 +176,13 @@ def stop_in_window_then_rest(job, before, raw):
     before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), may_miss=True)
     if not job.wait_mark(b"R"):
         raise Missed()  # it had left the window: it ended without making the terminal raw again
+    return before
+
+
+def stop_in_window_then_rest(job, before, raw):
+    """The rest of a key after a stop in the wait for it is still part of
+    the key."""
+    before = stop_in_rest_of_key(job, before)
     os.write(job.master, ESCAPE_F5[1:])
     return before
 
@@ -187,15 +194,7 @@ def stop_in_window_rest_later(job, before, raw):
     of a second, takes it all. A harness held up for most of that tenth is
     a miss, not a fault."""
     read_call = job.wait_for_blocked_on(0, "reading the key")
-    os.write(job.master, b"\x1b")
-    job.wait_mark(b"R")  # the wait itself made raw
-    job.wait_mark(b"R")  # the short wait for the rest of the key
-    for _ in range(20):
-        os.write(job.master, b"[")
-        time.sleep(0.03)  # the stop, too, comes while the demo waits for more
-    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), may_miss=True)
-    if not job.wait_mark(b"R"):
-        raise Missed()
+    before = stop_in_rest_of_key(job, before)
     deadline = time.monotonic() + TIMEOUT
     while job.blocked_in() != (read_call, 0):
         event = job.next_event(0)

@@ -37,13 +37,12 @@ set(configure_flags -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER} -DCMAKE_CXX
                     "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
                     "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINK_FLAGS}")
 
-# The header's version: MAJOR, MINOR, PATCH and version (all three).
-file(STRINGS ${SOURCE_DIR}/src/student_deque.h version_lines REGEX "^#define STUDENT_DEQUE_VERSION_")
-foreach(part MAJOR MINOR PATCH)
-  string(REGEX MATCH "VERSION_${part} ([0-9]+)" found "${version_lines}")
-  set(${part} ${CMAKE_MATCH_1})
-endforeach()
-set(version ${MAJOR}.${MINOR}.${PATCH})
+# The header's version.
+include(${SOURCE_DIR}/cmake/version.cmake)
+set(MAJOR ${STUDENT_DEQUE_VERSION_MAJOR})
+set(MINOR ${STUDENT_DEQUE_VERSION_MINOR})
+set(PATCH ${STUDENT_DEQUE_VERSION_PATCH})
+set(version ${STUDENT_DEQUE_VERSION})
 
 # Configures, builds and runs the consumer project in directory `name`.
 function(consumer name)
