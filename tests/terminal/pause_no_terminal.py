@@ -18,7 +18,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pause_common import EMULATOR, LOST, PROMPT, TIMEOUT, case_from_command_line, fail
+from pause_common import EMULATOR, LOST, PROMPT, SKIPPED, TIMEOUT, case_from_command_line, fail
 
 FULL_DISK_LINE = LOST + b"No space left on device\n"
 REFUSED_LINE = LOST + b"Operation not permitted\n"
@@ -144,6 +144,14 @@ def command(demo, unbuffered=False):
     `unbuffered`, with standard output unbuffered (stdbuf -o0), so that
     each write goes out as it is made."""
     emulator = [word for word in os.environ.get(EMULATOR, "").split("|") if word]
+    if unbuffered:
+        # stdbuf works by preloading a library of the build machine's, which
+        # a demo of another word size (an i386 build on x86-64) cannot load.
+        probe = subprocess.run(["stdbuf", "-o0"] + emulator + [demo], stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=TIMEOUT)
+        if b"LD_PRELOAD" in probe.stderr:
+            print("skipped: stdbuf cannot unbuffer this demo's output: %s" % probe.stderr.decode().strip())
+            sys.exit(SKIPPED)
     return (["stdbuf", "-o0"] if unbuffered else []) + emulator + [demo]
 
 
