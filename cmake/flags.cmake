@@ -7,8 +7,12 @@
 # The flags go in front of CMAKE_<LANG>_FLAGS, which holds the environment's
 # CFLAGS and CXXFLAGS, so that where the two disagree the caller's win.
 if(STUDENT_DEQUE_HARDEN AND NOT WIN32 AND NOT APPLE AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
-  # The compiler may define a fortify level of its own, hence the -U.
-  set(own_compile "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection")
+  # A caller who chooses the fortify level keeps it, with no redefinition
+  # warned of; the compiler may define one of its own, hence the -U.
+  set(own_compile "-fstack-protector-strong -fstack-clash-protection")
+  if(NOT "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS}" MATCHES "_FORTIFY_SOURCE")
+    string(PREPEND own_compile "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 ")
+  endif()
   foreach(lang C CXX)
     string(STRIP "${own_compile} ${CMAKE_${lang}_FLAGS}" CMAKE_${lang}_FLAGS)
   endforeach()

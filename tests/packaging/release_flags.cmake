@@ -1,0 +1,62 @@
+# The hardened release build, as the README promises it: the project's
+# fortify level, stack protection and -z now by default, and the caller's
+# CFLAGS, CXXFLAGS and LDFLAGS winning where they differ: their fortify level
+# alone, with no redefinition warned of, and their -z lazy over -z now.
+#
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DC_COMPILER=...
+#         -DCXX_COMPILER=... -DREADELF=... -P release_flags.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_command.cmake)
+file(REMOVE_RECURSE ${WORK_DIR})
+
+# Builds the shared library alone, hardened, with the caller's flags given;
+# sets <prefix>_compile to the library source's compile line, as words,
+# <prefix>_output to what the build printed, <prefix>_dynamic to readelf -d.
+function(hardened_build prefix cflags ldflags)
+  set(ENV{CFLAGS} "${cflags}")
+  set(ENV{CXXFLAGS} "${cflags}")
+  set(ENV{LDFLAGS} "${ldflags}")
+  set(build ${WORK_DIR}/${prefix})
+  run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER}
+      -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_BUILD_TYPE=Release -DSTUDENT_DEQUE_HARDEN=ON
+      -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DSTUDENT_DEQUE_BUILD_TESTS=OFF -DSTUDENT_DEQUE_BUILD_DEMO=OFF
+      -DSTUDENT_DEQUE_BUILD_STATIC=OFF)
+  run(${CMAKE_COMMAND} --build ${build})
+  set(${prefix}_output "${last_output}" PARENT_SCOPE)
+  file(READ ${build}/compile_commands.json commands)
+  string(JSON command GET "${commands}" 0 command)
+  separate_arguments(words UNIX_COMMAND "${command}")
+  set(${prefix}_compile "${words}" PARENT_SCOPE)
+  file(GLOB library ${build}/libstudent_deque.so.*.*)
+  run(${READELF} -d ${library})
+  set(${prefix}_dynamic "${last_output}" PARENT_SCOPE)
+endfunction()
+
+function(expect what found wanted)
+  if(NOT "${found}" STREQUAL "${wanted}")
+    message(FATAL_ERROR "${what}: [${found}], not [${wanted}]")
+  endif()
+endfunction()
+
+hardened_build(own "" "")
+set(fortify ${own_compile})
+list(FILTER fortify INCLUDE REGEX "_FORTIFY_SOURCE")
+expect("the project's fortify flags" "${fortify}" "-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2")
+if(NOT "-fstack-protector-strong" IN_LIST own_compile)
+  message(FATAL_ERROR "no -fstack-protector-strong on the compile line: ${own_compile}")
+endif()
+if(NOT own_dynamic MATCHES "BIND_NOW|FLAGS_1[^\n]*NOW")
+  message(FATAL_ERROR "the hardened library is not linked with -z now:\n${own_dynamic}")
+endif()
+
+hardened_build(caller "-D_FORTIFY_SOURCE=1" "-Wl,-z,lazy")
+set(fortify ${caller_compile})
+list(FILTER fortify INCLUDE REGEX "_FORTIFY_SOURCE")
+expect("the fortify flags given the caller's" "${fortify}" "-D_FORTIFY_SOURCE=1")
+if(caller_output MATCHES "redefined")
+  message(FATAL_ERROR "the caller's fortify level was warned of as redefined:\n${caller_output}")
+endif()
+if(caller_dynamic MATCHES "BIND_NOW|FLAGS_1[^\n]*NOW")
+  message(FATAL_ERROR "the caller's -z lazy lost to the project's -z now:\n${caller_dynamic}")
+endif()
+message(STATUS "hardened by default; the caller's fortify level and -z lazy win")
