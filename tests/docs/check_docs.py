@@ -46,8 +46,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from pause_common import PROMPT, Job, describe, fail  # noqa: E402
 
-CASES = ["man_demo_output", "man_operations", "man_exit_status", "man_dates", "facts", "picture",
-         "readme_consumer", "readme_demo"]
 BUILD_TIMEOUT = 900.0  # the README's command builds the demo first, maybe on a loaded machine
 
 
@@ -363,6 +361,18 @@ def readme_demo(source):
             job.kill()
 
 
+CASES = {
+    "man_demo_output": man_demo_output,
+    "man_operations": man_operations,
+    "man_exit_status": man_exit_status,
+    "man_dates": man_dates,
+    "facts": facts,
+    "picture": picture,
+    "readme_consumer": readme_consumer,
+    "readme_demo": readme_demo,
+}
+
+
 def main():
     if sys.argv[1:] == ["--list"]:
         print(";".join(CASES))
@@ -370,10 +380,7 @@ def main():
     case, source, tools = sys.argv[1], sys.argv[2], sys.argv[3:]
     if case not in CASES:
         fail("unknown case %r; the cases are %s" % (case, ", ".join(CASES)))
-    {"man_demo_output": man_demo_output, "man_operations": man_operations, "man_exit_status": man_exit_status,
-     "man_dates": man_dates,
-     "facts": facts, "picture": picture, "readme_consumer": readme_consumer, "readme_demo": readme_demo}[case](
-         source, *tools)
+    CASES[case](source, *tools)
 
 
 if __name__ == "__main__":
