@@ -50,8 +50,14 @@ int escreve(const char *texto) {
     return descarrega();
 }
 
+const char aviso[] = "Press any key to continue . . . ";
+
 struct termios termios_salvo; // the user's settings, put back on every way out
 volatile std::sig_atomic_t terminal_cru = 0;
+
+// Whether standard output is a terminal, where the user reads the prompt;
+// read before the handlers go in, as isatty is no call for a handler.
+volatile std::sig_atomic_t aviso_visivel = 0;
 
 const int sinais_de_fim[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr std::size_t n_sinais = sizeof sinais_de_fim / sizeof sinais_de_fim[0];
@@ -115,9 +121,32 @@ void ao_sinal_de_fim(int sinal) {
     std::raise(sinal);
 }
 
+// Shows the prompt again after a continue: the shell has written its own
+// lines since (the job stopped, the fg that brought it back), and left the
+// cursor at the start of a line. Its loss is not reported: the prompt was
+// written, and checked, once already.
+void mostra_aviso_de_novo() {
+    const char *resto = aviso;
+    std::size_t falta = sizeof aviso - 1;
+    while (falta > 0) {
+        const ssize_t escritos = write(STDOUT_FILENO, resto, falta);
+        if (escritos < 0 && errno == EINTR) {
+            continue;
+        }
+        if (escritos <= 0) {
+            return;
+        }
+        resto += escritos;
+        falta -= static_cast<std::size_t>(escritos);
+    }
+}
+
 // Ctrl-Z: puts the terminal back and stops as the default action would; on
-// continuing, takes the settings as the user now has them and waits on.
+// continuing, takes the settings as the user now has them and waits on,
+// showing the prompt again while no key has come yet (a wait for one byte;
+// the wait for the rest of a key has none).
 void ao_sinal_de_parada(int sinal) {
+    const int errno_salvo = errno;
     const bool era_cru = terminal_cru != 0;
     restaura();
     std::signal(sinal, SIG_DFL);
@@ -135,7 +164,11 @@ void ao_sinal_de_parada(int sinal) {
     }
     if (era_cru) {
         torna_cru(static_cast<cc_t>(espera_vmin), static_cast<cc_t>(espera_vtime));
+        if (espera_vmin == 1 && aviso_visivel != 0) {
+            mostra_aviso_de_novo();
+        }
     }
+    errno = errno_salvo;
 }
 
 // Installs handler for sinal, keeping in antes what it had; a signal the
@@ -188,6 +221,7 @@ void espera_tecla() {
         le_um_byte();
         return;
     }
+    aviso_visivel = isatty(STDOUT_FILENO) != 0 ? 1 : 0;
     vigia_sinais();
     torna_cru(1, 0); // one byte, waiting as long as it takes
     le_um_byte();
@@ -199,7 +233,7 @@ void espera_tecla() {
 } // namespace
 
 int pausa() {
-    const int erro = escreve("Press any key to continue . . . ");
+    const int erro = escreve(aviso);
     espera_tecla();
     const int erro_depois = escreve("\n");
     return erro != 0 ? erro : erro_depois;

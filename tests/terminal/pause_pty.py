@@ -26,8 +26,8 @@ import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pause_common import (CC, IFLAG, LFLAG, LOST, PROMPT, SHIMS, SLOW_SIGACTION, SLOW_TCSETATTR, Job, check_setups,
-                          TIMEOUT, Missed, case_from_command_line, describe, fail)
+from pause_common import (CC, IFLAG, LFLAG, LOST, PROMPT, SHIMS, SKIPPED, SLOW_SIGACTION, SLOW_TCSETATTR, Job,
+                          check_setups, TIMEOUT, Missed, case_from_command_line, describe, fail)
 
 ESCAPE_F5 = b"\x1b[15~"
 ATTEMPTS = 5  # for the cases that must catch the demo inside the short window after a key
@@ -312,7 +312,8 @@ def stop_not_awaited(job, before, raw):
 
 # action: what the case does once the demo waits at the prompt (None: the key
 # was typed before the demo started); ending: ("exit", status) or ("signal",
-# number); echo: what the terminal shows after the prompt; left: what is left
+# number); echo: what the terminal shows after the prompt (on a terminal, the
+# prompt again after each continue in the wait for the key); left: what is left
 # in the terminal's input for the shell; setup: how the terminal and the job
 # differ from a plain interactive run; report: the demo's standard error,
 # where the setup sends it to a file.
@@ -332,13 +333,14 @@ CASES = {
     "sighup": Case(send(signal.SIGHUP), ("signal", signal.SIGHUP), b""),
     "sigint_ignored": Case(ctrl_c_then_key, ("exit", 0), b"\r\n", b"", ("ignore_sigint",)),
     "vmin_zero": Case(key, ("exit", 0), b"\r\n", b"", ("vmin_zero",)),
-    "stop_and_continue": Case(stops_then_key(1), ("exit", 0), b"\r\n"),
-    "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), b"\r\n"),
+    "stop_and_continue": Case(stops_then_key(1), ("exit", 0), PROMPT + b"\r\n"),
+    "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), PROMPT + b"\r\n"),
     "stop_during_final_newline": Case(stop_during_final_newline, ("exit", 0), b"\r\n"),
-    "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0), b"\r\n"),
+    "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0), PROMPT * 2 + b"\r\n"),
     "stop_in_window": Case(stop_in_window, ("exit", 0), b"\r\n"),
     "parent_blocked_signal": Case(key, ("exit", 0), b"\r\n", b"", ("sigusr1_pending",)),
-    "parent_blocked_signal_stop": Case(stops_then_key(1), ("exit", 0), b"\r\n", b"", ("sigusr1_pending",)),
+    "parent_blocked_signal_stop": Case(stops_then_key(1), ("exit", 0), PROMPT + b"\r\n", b"",
+                                       ("sigusr1_pending",)),
     "output_redirected": Case(key, ("exit", 0), b"", b"", ("output_to_file",)),
     "output_redirected_escape_sequence": Case(escape, ("exit", 0), b"", b"", ("output_to_file",)),
     "output_redirected_settings_changed": Case(stops_then_key(1, new_erase), ("exit", 0), b"", b"",
@@ -352,7 +354,7 @@ CASES = {
                              LOST + b"Resource temporarily unavailable\n"),
     "newline_suspended": Case(newline_suspended, ("exit", 1), b"", b"", ("output_nonblocking",),
                               LOST + b"Resource temporarily unavailable\n"),
-    "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), b"", b"ab"),
+    "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), PROMPT, b"ab"),
     "ctrl_c_after_wait": Case(ctrl_c_after_wait, ("signal", signal.SIGINT), b""),
     "stop_in_window_then_rest": Case(stop_in_window_then_rest, ("exit", 0), b"\r\n", b"",
                                      (SLOW_TCSETATTR,)),
@@ -364,7 +366,7 @@ CASES = {
                                       (SLOW_TCSETATTR,)),
     "sigterm_in_sigint_restore": Case(sigterm_in_sigint_restore, ("signal", signal.SIGINT), b"",
                                       b"", (SLOW_TCSETATTR,)),
-    "stop_in_raw_switch": Case(stop_in_raw_switch, ("signal", signal.SIGINT), b"", b"",
+    "stop_in_raw_switch": Case(stop_in_raw_switch, ("signal", signal.SIGINT), PROMPT, b"",
                                (SLOW_TCSETATTR, "at_first_switch")),
 }
 
