@@ -26,7 +26,10 @@
 extern "C" {
 #endif
 
-/* A student record: a plain value, always copied whole. */
+/* A student record: a plain value, always copied whole. A name that fills
+ * all 30 characters with no NUL (as strncpy leaves a long one) is still
+ * stored and copied whole, and listed as those 30 characters: no byte past
+ * the field is read. */
 typedef struct aluno {
     int matricula; /* registration number */
     char nome[30]; /* name, NUL-terminated: at most 29 characters */
@@ -77,7 +80,11 @@ STUDENT_DEQUE_API int consultaInicio_Deque(const Deque *dq, aluno *al);
 STUDENT_DEQUE_API int consultaFinal_Deque(const Deque *dq, aluno *al);
 
 /* Prints every record from front to back on standard output, four lines a
- * record. An empty deque or a null handle prints nothing. */
+ * record. An empty deque or a null handle prints nothing. The records go
+ * through the C library's stdout, so a write that fails is not reported here:
+ * it stays in the stream's error indicator (ferror(stdout), or fflush(stdout)
+ * returning EOF), and a pipe whose reader has gone raises SIGPIPE unless the
+ * caller handles or ignores it. The deque is unchanged either way. */
 STUDENT_DEQUE_API void imprime_Deque(const Deque *dq);
 
 #ifdef __cplusplus

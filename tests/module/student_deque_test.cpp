@@ -1,5 +1,6 @@
 #include "student_deque.h"
 #include "support/alloc_control.h"
+#include "support/capture.h"
 #include "support/records.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,20 @@ TEST_F(DequeTest, ListingStopsAtTheEndOfAnUnterminatedName) {
                                   "\n"
                                   "Notas: 1.100000 1.100000 1.100000\n"
                                   "-------------------------------\n");
+}
+
+// A listing whose output is lost leaves the error where the caller looks for
+// it, in standard output's error indicator, and the deque as it was. There
+// are more records than any stream buffers, so writes fail inside the call.
+TEST_F(DequeTest, LostListingKeepsTheStreamErrorAndTheDeque) {
+    constexpr int records = 1000;
+    for (int id = 0; id < records; id++) {
+        ASSERT_EQ(insereFinal_Deque(dq, make_aluno(id, "Lost", 1, 2, 3)), 1);
+    }
+    const std::string listing = listing_of(dq);
+    EXPECT_TRUE(stdout_error_after_lost_output([this] { imprime_Deque(dq); }));
+    EXPECT_EQ(tamanho_Deque(dq), records);
+    EXPECT_EQ(listing_of(dq), listing);
 }
 
 TEST_F(DequeTest, NeverFullAtAnySize) {

@@ -1,6 +1,7 @@
 #include "capture.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,9 @@
 #define fileno _fileno
 #define close _close
 #define ftruncate _chsize
+#define open _open
+#define O_RDONLY _O_RDONLY
+#define O_WRONLY _O_WRONLY
 #else
 #include <unistd.h>
 #endif
@@ -75,7 +79,41 @@ std::FILE *scratch_file() {
     return sink;
 }
 
+// A descriptor that refuses every write: /dev/full, which fails with ENOSPC
+// as a full disk does, where there is one; else the null device opened for
+// reading only.
+int refusing_output() {
+#ifdef _WIN32
+    return open("NUL", O_RDONLY);
+#else
+    const int full = open("/dev/full", O_WRONLY);
+    return full >= 0 ? full : open("/dev/null", O_RDONLY);
+#endif
+}
+
 } // namespace
+
+bool stdout_error_after_lost_output(const std::function<void()> &call) {
+    const int refusing = refusing_output();
+    if (refusing < 0) {
+        throw std::runtime_error("no output that refuses writes");
+    }
+    std::fflush(stdout);
+    std::clearerr(stdout);
+    const int saved = dup(fileno(stdout));
+    dup2(refusing, fileno(stdout));
+    close(refusing);
+    call();
+    const bool error = std::ferror(stdout) != 0;
+    // A flush that fails leaves the C library free to keep the bytes; a
+    // capture to a scratch file takes them, so none reach the real output.
+    std::clearerr(stdout);
+    capture_stdout([] {});
+    dup2(saved, fileno(stdout));
+    close(saved);
+    std::clearerr(stdout);
+    return error;
+}
 
 std::string capture_stdout(const std::function<void()> &call) {
     std::FILE *sink = scratch_file();
