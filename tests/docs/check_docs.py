@@ -87,9 +87,16 @@ def render(command, env=None):
     return re.sub(".\b", "", result.stdout.decode("utf-8")).split("\n")
 
 
+# man-db runs its formatters in a seccomp sandbox, which refuses what a
+# preloaded library such as libfaketime asks of the system (a build under
+# faketime makes man exit 3). The pages are this tree's own, so its
+# documented switch turns the sandbox off.
+MAN_TRUSTED = {"MAN_DISABLE_SECCOMP": "1"}
+
+
 def renderings(source, mandoc, man, page):
     path = os.path.join(source, "man", page)
-    env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="")
+    env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="", **MAN_TRUSTED)
     yield "mandoc -T ascii", render([mandoc, "-T", "ascii", "-O", "width=80", path])
     yield "man -l", render([man, "-l", path], env)
 

@@ -11,6 +11,9 @@ foreach(page IN LISTS PAGES)
     message(FATAL_ERROR "mandoc -T lint on ${page} (status ${status}):\n${lint}")
   endif()
   set(ENV{MANWIDTH} 80)
+  # man-db's seccomp sandbox refuses what a preloaded library such as
+  # libfaketime asks of the system; the pages are this tree's own.
+  set(ENV{MAN_DISABLE_SECCOMP} 1)
   execute_process(COMMAND ${MAN} --warnings -l ${page} RESULT_VARIABLE status OUTPUT_VARIABLE text
                   ERROR_VARIABLE warnings)
   if(NOT status EQUAL 0 OR NOT warnings STREQUAL "" OR text STREQUAL "")
