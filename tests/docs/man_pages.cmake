@@ -16,6 +16,9 @@ foreach(page IN LISTS PAGES)
   set(ENV{MAN_DISABLE_SECCOMP} 1)
   execute_process(COMMAND ${MAN} --warnings -l ${page} RESULT_VARIABLE status OUTPUT_VARIABLE text
                   ERROR_VARIABLE warnings)
+  # A locale the machine lacks is the environment's, not the page's: man
+  # says so, and formats in the C locale.
+  string(REGEX REPLACE "[^\n]*can't set the locale[^\n]*\n?" "" warnings "${warnings}")
   if(NOT status EQUAL 0 OR NOT warnings STREQUAL "" OR text STREQUAL "")
     message(FATAL_ERROR "man --warnings on ${page} (status ${status}):\n${warnings}")
   endif()
