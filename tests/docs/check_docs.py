@@ -28,6 +28,10 @@
                                by its command against BUILD installed as the
                                README installs it, and installed with its
                                setting for a private prefix
+  readme_fetchcontent CMAKE    the README's FetchContent block names the
+                               newest release by a commit of this clone, and
+                               builds the README's C example (skipped outside
+                               a full git clone)
   readme_demo                  the README's command for the demo, run as
                                written on a pseudo-terminal in a copy of the
                                tree, stops at the prompt, stays there, and ends
@@ -65,8 +69,11 @@ def golden_lines(source):
     return read(os.path.join(source, "tests", "demo", "golden", "demo.txt")).split("\n")
 
 
-def header_version(source):
-    header = read(os.path.join(source, "src", "student_deque.h"))
+def header_version(source, header=None):
+    """The version the header defines; header is its text, where it is not
+    the one in source."""
+    if header is None:
+        header = read(os.path.join(source, "src", "student_deque.h"))
     parts = [re.search(r"^#define STUDENT_DEQUE_VERSION_%s (\d+)$" % part, header, re.M) for part in
              ("MAJOR", "MINOR", "PATCH")]
     if not all(parts):
@@ -316,6 +323,65 @@ def readme_consumer(source, cmake, build):
     print("the README's project builds with %r and, installed, runs" % command)
 
 
+def git(source, *args):
+    """What git says in source's checkout, or None where it fails."""
+    try:
+        done = subprocess.run(["git", "-C", source, *args], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    except OSError:
+        return None
+    return done.stdout.decode() if done.returncode == 0 else None
+
+
+def version_at(source, commit):
+    header = git(source, "show", commit + ":src/student_deque.h")
+    return None if header is None else "%d.%d.%d" % header_version(source, header)
+
+
+def readme_fetchcontent(source, cmake):
+    """The README's FetchContent block names the newest release by its
+    commit: a commit of this clone's history whose header has the version
+    the block's comment gives, which is the header's own, or, at the commit
+    that brings a new version, the one before it. Then the block, as
+    written but for the clone's path, builds the README's C example, which
+    runs. Outside a full git clone there is no history to read, and the case
+    is skipped."""
+    readme = read(os.path.join(source, "README.md"))
+    block = next((b for b in re.findall(r"^```cmake\n(.*?)^```$", readme, re.M | re.S) if "FetchContent" in b), None)
+    program = next(iter(re.findall(r"^```c\n(.*?)^```$", readme, re.M | re.S)), None)
+    named = block and re.search(r"GIT_TAG ([0-9a-f]{40}) # release (\d+\.\d+\.\d+)$", block, re.M)
+    if not (named and program):
+        fail("README.md lacks a FetchContent block with 'GIT_TAG <commit> # release x.y.z', or the C example")
+    commit, release = named.groups()
+    top = git(source, "rev-parse", "--show-toplevel")
+    if top is None or os.path.realpath(top.strip()) != os.path.realpath(source) or \
+            git(source, "rev-parse", "--is-shallow-repository") != "false\n":
+        print("skipped: %s is not a full git clone, so the commit of release %s cannot be read" % (source, release))
+        sys.exit(77)
+    current = "%d.%d.%d" % header_version(source)
+    previous = version_at(source, "HEAD^")
+    if git(source, "merge-base", "--is-ancestor", commit, "HEAD") is None:
+        fail("README.md names %s for release %s, which is not in this clone's history" % (commit, release))
+    if version_at(source, commit) != release:
+        fail("README.md names %s for release %s, whose header gives %s" % (commit, release, version_at(source, commit)))
+    if release != current and not (previous != current and release == previous):
+        fail("README.md names release %s where the header gives %s: name the commit of %s" % (release, current, current))
+    with tempfile.TemporaryDirectory() as work:
+        with open(os.path.join(work, "CMakeLists.txt"), "w") as f:
+            f.write("cmake_minimum_required(VERSION 3.25)\nproject(roster LANGUAGES C)\n"
+                    "add_executable(roster roster.c)\n" + block.replace("/path/to/student_deque", source))
+        with open(os.path.join(work, "roster.c"), "w") as f:
+            f.write(program)
+        run = lambda args: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=work)
+        build = os.path.join(work, "build")
+        for step in ([cmake, "-S", work, "-B", build], [cmake, "--build", build], [os.path.join(build, "roster")]):
+            done = run(step)
+            if done.returncode != 0:
+                fail("%s gave %d:\n%s" % (" ".join(step), done.returncode, done.stdout.decode()))
+        if b"Nome: Ana" not in done.stdout:
+            fail("the program built through FetchContent printed:\n" + done.stdout.decode())
+    print("the README's FetchContent block builds release %s (%s) and its program runs" % (release, commit))
+
+
 def readme_demo_command(source):
     """The first command of the README's first block of shell commands that
     names the demo, without its comment."""
@@ -376,6 +442,7 @@ CASES = {
     "facts": facts,
     "picture": picture,
     "readme_consumer": readme_consumer,
+    "readme_fetchcontent": readme_fetchcontent,
     "readme_demo": readme_demo,
 }
 
