@@ -1,15 +1,12 @@
 # The Debian packaging states some facts of the project again, in the forms
 # Debian's tools read; each must agree with the project's own:
 #   debian/changelog             its newest version is the header's
-#   debian/*.symbols             the soname's major version, and each
-#                                operation of abi/operations.txt with the
-#                                version given there, nothing else
+#   debian/*.symbols             the package and soname of the major version
 #   debian/copyright             the licence text is LICENSE's
 #
 #   cmake -DSOURCE_DIR=... -P debian.cmake
 cmake_minimum_required(VERSION 3.25)
 set(debian ${SOURCE_DIR}/debian)
-include(${SOURCE_DIR}/cmake/operations.cmake)
 include(${SOURCE_DIR}/cmake/version.cmake)
 set(MAJOR ${STUDENT_DEQUE_VERSION_MAJOR})
 set(version ${STUDENT_DEQUE_VERSION})
@@ -22,22 +19,16 @@ elseif(NOT CMAKE_MATCH_1 STREQUAL version)
   string(APPEND errors "debian/changelog gives version ${CMAKE_MATCH_1}; the header's is ${version}\n")
 endif()
 
+# The symbols file of the library package named after the major version;
+# dpkg-gensymbols checks its symbols against the library's (debian/rules).
 set(package libstudent-deque${MAJOR})
 set(symbols_file ${debian}/${package}.symbols)
 if(NOT EXISTS ${symbols_file})
   string(APPEND errors "no ${symbols_file} for the header's major version ${MAJOR}\n")
 else()
-  set(wanted "libstudent_deque.so.${MAJOR} ${package} #MINVER#" "* Build-Depends-Package: libstudent-deque-dev")
-  foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
-    list(APPEND wanted " ${operation}@Base ${STUDENT_DEQUE_SINCE_${operation}}")
-  endforeach()
-  file(STRINGS ${symbols_file} shipped)
-  list(SORT wanted)
-  list(SORT shipped)
-  if(NOT shipped STREQUAL wanted)
-    list(JOIN shipped "\n" shipped)
-    list(JOIN wanted "\n" wanted)
-    string(APPEND errors "${symbols_file} is\n${shipped}\nwhere abi/operations.txt asks for\n${wanted}\n")
+  file(STRINGS ${symbols_file} first LIMIT_COUNT 1)
+  if(NOT first STREQUAL "libstudent_deque.so.${MAJOR} ${package} #MINVER#")
+    string(APPEND errors "${symbols_file} does not start 'libstudent_deque.so.${MAJOR} ${package} #MINVER#'\n")
   endif()
 endif()
 
@@ -56,4 +47,4 @@ endif()
 if(errors)
   message(FATAL_ERROR "${errors}")
 endif()
-message(STATUS "debian/: version ${version}, ${package} with the listed operations, the licence of LICENSE")
+message(STATUS "debian/: version ${version}, the symbols of ${package}, the licence of LICENSE")
