@@ -46,7 +46,7 @@ std::string expected_listing(const std::deque<aluno> &model) {
 
 } // namespace
 
-const std::array<ModelOperation, 12> model_operations = {{
+const std::vector<ModelOperation> model_operations = {
     {"cria", 2, false, true, [](ModelChecker &c, const aluno &, bool f) { return c.create(f); }},
     {"libera", 1, false, false, [](ModelChecker &c, const aluno &, bool) { return c.release(); }},
     {"tamanho", 40, false, false,
@@ -69,7 +69,7 @@ const std::array<ModelOperation, 12> model_operations = {{
      [](ModelChecker &c, const aluno &, bool) { return c.query(false); }},
     {"imprime", 0, false, false,
      [](ModelChecker &c, const aluno &, bool) { return c.check_listing(); }},
-}};
+};
 
 const ModelOperation &model_operation(const std::string &name) {
     for (const ModelOperation &op : model_operations) {

@@ -6,9 +6,9 @@
 
 #include "student_deque.h"
 
-#include <array>
 #include <deque>
 #include <string>
+#include <vector>
 
 class ModelChecker {
   public:
@@ -57,7 +57,8 @@ struct ModelOperation {
     bool allocates;
     std::string (*apply)(ModelChecker &checker, const aluno &al, bool fail_allocation);
 };
-extern const std::array<ModelOperation, 12> model_operations;
+// One row an operation; its size follows the rows.
+extern const std::vector<ModelOperation> model_operations;
 
 // The table's entry for the operation of that name.
 const ModelOperation &model_operation(const std::string &name);
