@@ -31,36 +31,20 @@ install(
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 
-# Manual pages, compressed as man reads them on the systems that have gzip,
-# the way their distributions ship them; man 3 and any operation's name
-# opens the library's page, through a link named after the operation.
+# Manual pages, installed as they are written: a distribution's tools
+# compress them its own way. man 3 and any operation's name opens the
+# library's page, through a page of one line that sources it, as man's own
+# convention for another name of a page has it (debhelper makes each a
+# link).
+install(FILES ${PROJECT_SOURCE_DIR}/man/student_deque.3 DESTINATION ${CMAKE_INSTALL_MANDIR}/man3
+        COMPONENT development)
 set(man_build_dir ${PROJECT_BINARY_DIR}/man)
-file(MAKE_DIRECTORY ${man_build_dir}/links)
-if(NOT WIN32)
-  find_program(STUDENT_DEQUE_GZIP gzip)
-endif()
-foreach(page student_deque.3 student_deque_demo.1)
-  set(source ${PROJECT_SOURCE_DIR}/man/${page})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
-  if(STUDENT_DEQUE_GZIP)
-    execute_process(COMMAND ${STUDENT_DEQUE_GZIP} -9nc INPUT_FILE ${source} OUTPUT_FILE ${man_build_dir}/${page}.gz
-                            COMMAND_ERROR_IS_FATAL ANY)
-    set(man_${page} ${man_build_dir}/${page}.gz)
-  else()
-    set(man_${page} ${source})
-  endif()
+set(aliases "")
+foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
+  file(CONFIGURE OUTPUT ${man_build_dir}/${operation}.3 CONTENT ".so man3/student_deque.3\n")
+  list(APPEND aliases ${man_build_dir}/${operation}.3)
 endforeach()
-install(FILES ${man_student_deque.3} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT development)
-if(NOT WIN32)
-  get_filename_component(page_name ${man_student_deque.3} NAME)
-  string(REPLACE "student_deque.3" "" suffix ${page_name})
-  set(links "")
-  foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
-    file(CREATE_LINK ${page_name} ${man_build_dir}/links/${operation}.3${suffix} SYMBOLIC)
-    list(APPEND links ${man_build_dir}/links/${operation}.3${suffix})
-  endforeach()
-  install(FILES ${links} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT development)
-endif()
+install(FILES ${aliases} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT development)
 
 if(TARGET student_deque_demo)
   # A demo linked to the shared library finds it through a path relative to
@@ -74,7 +58,8 @@ if(TARGET student_deque_demo)
     set_target_properties(student_deque_demo PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
   endif()
   install(TARGETS student_deque_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
-  install(FILES ${man_student_deque_demo.1} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
+  install(FILES ${PROJECT_SOURCE_DIR}/man/student_deque_demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT demo)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         COMPONENT docs)
