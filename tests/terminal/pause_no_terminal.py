@@ -7,7 +7,8 @@ case of the table below at a time:
 
 The pause must end at the first byte of a pipe (and not before it), at once
 when standard input is closed or cannot be read, and the exit status must
-say whether the output could be written.
+say whether the output could be written. Each case checks its own results
+and returns nothing.
 """
 import fcntl
 import os
@@ -54,6 +55,18 @@ def finish(proc):
     return out or b"", err or b""
 
 
+def expect_golden(golden, status, out, err):
+    """The demo wrote the whole golden output, reported nothing and exited 0."""
+    with open(golden, "rb") as f:
+        expected = f.read()
+    if status != 0:
+        fail("exit status %r, not 0" % status)
+    if out != expected:
+        fail("the output differs from %s: %r" % (golden, out[-200:]))
+    if err != b"":
+        fail("standard error was %r, not empty" % err)
+
+
 def pipe_byte_after_delay(demo, golden):
     """One byte after a delay ends the wait, with the pipe still open."""
     proc = subprocess.Popen(command(demo), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -69,14 +82,14 @@ def pipe_byte_after_delay(demo, golden):
         fail("one byte did not end the wait")
     rest, err = proc.stdout.read(), proc.stderr.read()
     proc.stdin.close()
-    return proc.returncode, out + rest, err
+    expect_golden(golden, proc.returncode, out + rest, err)
 
 
 def closed_stdin(demo, golden):
     proc = subprocess.Popen([demo], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                             preexec_fn=lambda: os.close(0))
     out, err = finish(proc)
-    return proc.returncode, out, err
+    expect_golden(golden, proc.returncode, out, err)
 
 
 def directory_stdin(demo, golden):
@@ -85,7 +98,7 @@ def directory_stdin(demo, golden):
         proc = subprocess.Popen([demo], stdin=fd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         os.close(fd)
         out, err = finish(proc)
-    return proc.returncode, out, err
+    expect_golden(golden, proc.returncode, out, err)
 
 
 def key_then_lost_output(proc, report):
@@ -116,7 +129,7 @@ def full_disk(demo, golden):
     if report != FULL_DISK_LINE:
         fail("before the key standard error was %r, not %r" % (report, FULL_DISK_LINE))
     expect_waiting(proc, "without pausing")
-    return key_then_lost_output(proc, b"")
+    key_then_lost_output(proc, b"")
 
 
 def pipe_full_at_prompt(demo, golden, unbuffered=False):
@@ -179,7 +192,7 @@ def sealed_output(demo, golden, unbuffered, grow_only):
 def pipe_full_at_prompt_unbuffered(demo, golden):
     """As pipe_full_at_prompt, with standard output unbuffered, so that the
     prompt's own write is the one that fails."""
-    return pipe_full_at_prompt(demo, golden, unbuffered=True)
+    pipe_full_at_prompt(demo, golden, unbuffered=True)
 
 
 def reader_gone_after_prompt(demo, golden):
@@ -189,7 +202,7 @@ def reader_gone_after_prompt(demo, golden):
                             stderr=subprocess.PIPE, restore_signals=False)
     read_until_prompt(proc)
     proc.stdout.close()
-    return key_then_lost_output(proc, BROKEN_PIPE_LINE)
+    key_then_lost_output(proc, BROKEN_PIPE_LINE)
 
 
 CASES = {
@@ -208,18 +221,9 @@ CASES = {
 
 
 def main():
+    """Each case checks what it expects itself, and fails the run if not."""
     demo, golden, name = case_from_command_line(CASES)
-    result = CASES[name](demo, golden)
-    if result is not None:
-        status, out, err = result
-        with open(golden, "rb") as f:
-            expected = f.read()
-        if status != 0:
-            fail("exit status %r, not 0" % status)
-        if out != expected:
-            fail("the output differs from %s: %r" % (golden, out[-200:]))
-        if err != b"":
-            fail("standard error was %r, not empty" % err)
+    CASES[name](demo, golden)
     print("ok:", name)
 
 
