@@ -113,7 +113,7 @@ elseif(CASE MATCHES "^pkgconfig")
   else()
     set(shared ${SHARED})
   endif()
-  run(${C_COMPILER} ${c_flags} ${here}/pkgconfig/consumer.c ${pc_flags} -o ${WORK_DIR}/pkgconfig_consumer)
+  run(${C_COMPILER} ${c_flags} ${here}/consumer.c ${pc_flags} -o ${WORK_DIR}/pkgconfig_consumer)
   expect_needed(${OBJDUMP} ${WORK_DIR}/pkgconfig_consumer ${shared})
   # A shared build is found at run time the way a user would point at it.
   set(ENV{LD_LIBRARY_PATH} ${pc_dir}/..)

@@ -1,4 +1,5 @@
-/* A C program built with nothing but the flags pkg-config gives. */
+/* A C program of another project: built with nothing but the flags pkg-config
+ * gives, and by the C projects that find the package or add the sources. */
 #include <student_deque.h>
 
 #include <stdio.h>
