@@ -2,7 +2,8 @@
 // module whose allocation and release come here, so that a test can count the
 // module's heap blocks in use and refuse a chosen allocation. Every block is
 // handed out filled with a non-zero pattern, so a field the module forgets to
-// set shows up as garbage rather than as a lucky zero.
+// set shows up as garbage rather than as a lucky zero, and is checked when it
+// is freed for a write past its end, which aborts the test.
 #ifndef ALLOC_CONTROL_H
 #define ALLOC_CONTROL_H
 
