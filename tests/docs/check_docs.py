@@ -7,17 +7,18 @@
   man_demo_output MANDOC MAN   the example of the output and the prompt in
                                student_deque_demo(1), rendered by mandoc and
                                by man-db's man at 80 columns, are the lines
-                               the program prints (up to indentation)
+                               the program prints (up to indentation), and
+                               the sizes its DESCRIPTION states are printed
   man_exit_status MANDOC MAN DEMO
                                student_deque_demo(1)'s EXIT STATUS gives the
-                               endings the demo has with its reader gone, by
-                               SIGPIPE or with it ignored, and the statuses
-                               of interrupt and quit
+                               endings the demo has with its output lost, with
+                               its reader gone, by SIGPIPE or with it ignored,
+                               and the statuses of interrupt and quit
   man_dates                    each manual page's .Dd is no older than the last
                                commit that changed it (skipped outside git)
   man_operations MANDOC MAN    the operations named in student_deque(3)'s NAME
                                and SYNOPSIS, rendered both ways, are the
-                               header's
+                               header's, with the header's prototypes
   facts                        every statement of the library's version and
                                soname in README.md and the manual pages is the
                                header's, and the README's excerpt of the
@@ -117,8 +118,9 @@ def after(lines, marker, what):
 
 def man_exit_status(source, mandoc, man, demo):
     """The endings student_deque_demo(1)'s EXIT STATUS describes are the
-    program's: a reader gone ends it by SIGPIPE, or with SIGPIPE ignored
-    with status 1 and the cause; a signal's status is 128 plus its number."""
+    program's: 0, or 1 with the cause when the output is lost (a full disk);
+    a reader gone ends it by SIGPIPE, or with SIGPIPE ignored with status 1
+    and the cause; a signal's status is 128 plus its number."""
     def into_closed_pipe(ignore_sigpipe):
         read_end, write_end = os.pipe()
         os.close(read_end)
@@ -135,8 +137,12 @@ def man_exit_status(source, mandoc, man, demo):
     if ignored.returncode != 1 or b"Broken pipe" not in ignored.stderr:
         fail("with SIGPIPE ignored and the reader gone the demo gave %d and %r" %
              (ignored.returncode, ignored.stderr))
+    with open(os.devnull, "rb") as nothing, open("/dev/full", "wb") as full:
+        lost = subprocess.run([demo], stdin=nothing, stdout=full, stderr=subprocess.PIPE, timeout=60)
+    if lost.returncode != 1 or b"No space left on device" not in lost.stderr:
+        fail("with its output on a full disk the demo gave %d and %r" % (lost.returncode, lost.stderr))
     wanted = ["SIGPIPE", str(128 + signal.SIGPIPE), "Broken pipe", str(128 + signal.SIGINT),
-              str(128 + signal.SIGQUIT)]
+              str(128 + signal.SIGQUIT), "0, or 1 when the output could not be written", "No space left on device"]
     for how, lines in renderings(source, mandoc, man, "student_deque_demo.1"):
         text = " ".join(words(line) for line in section(lines, "EXIT STATUS"))
         missing = [w for w in wanted if not re.search(r"(?<![\w])%s(?![\w])" % re.escape(w), text)]
@@ -202,7 +208,15 @@ def man_demo_output(source, mandoc, man):
         wanted_prompt = next(words(line) for line in reversed(golden) if words(line))
         if prompt != wanted_prompt:
             fail("%s: the prompt reads %r, not %r" % (how, prompt, wanted_prompt))
-        print("%s: the example (%d lines) and the prompt are the program's" % (how, len(example)))
+        # The sizes the steps of the DESCRIPTION give, in parentheses, are
+        # those the program prints after its first.
+        steps = " ".join(words(line) for line in section(lines, "DESCRIPTION"))
+        stated = [int(size) for size in re.findall(r"prints its size \((\d+)\)", steps)]
+        printed = [int(size) for size in re.findall(r"^Tamanho: (-?\d+)$", "\n".join(golden), re.M)][1:]
+        if stated != printed:
+            fail("%s: the DESCRIPTION gives the sizes %s; the program prints %s" % (how, stated, printed))
+        print("%s: the example (%d lines), the prompt and the sizes %s are the program's" %
+              (how, len(example), stated))
 
 
 def section(lines, name):
@@ -224,7 +238,35 @@ def man_operations(source, mandoc, man):
         for what, found in (("NAME", named), ("SYNOPSIS", declared)):
             if found != wanted:
                 fail("%s: student_deque(3)'s %s names %s; the header declares %s" % (how, what, found, wanted))
-        print("%s: student_deque(3) names the %d operations of the header in NAME and SYNOPSIS" % (how, len(wanted)))
+        shown = synopsis_prototypes(section(lines, "SYNOPSIS"))
+        for operation, prototype in header_prototypes(source).items():
+            if shown.get(operation) != prototype:
+                fail("%s: student_deque(3)'s SYNOPSIS gives %r; the header declares %r" %
+                     (how, shown.get(operation), prototype))
+        print("%s: student_deque(3) names the %d operations of the header in NAME and SYNOPSIS, with its prototypes" %
+              (how, len(wanted)))
+
+
+def header_prototypes(source):
+    """Each operation's prototype as the header declares it, without the
+    export macro, its words one space apart."""
+    header = read(os.path.join(source, "src", "student_deque.h"))
+    found = re.findall(r"^STUDENT_DEQUE_API ([^(]*?)(\w+)\(([^)]*)\);$", header, re.M)
+    return {name: words("%s %s(%s)" % (kind, name, args)) for kind, name, args in found}
+
+
+def synopsis_prototypes(lines):
+    """The prototypes a rendered SYNOPSIS shows: each function's type on the
+    line before its name and arguments."""
+    shown = {}
+    previous = ""
+    for line in map(words, lines):
+        call = re.match(r"^(\w+)\((.*)\);$", line)
+        if call:
+            shown[call.group(1)] = words("%s %s(%s)" % (previous, call.group(1), call.group(2)))
+        if line:
+            previous = line
+    return shown
 
 
 def facts(source):
