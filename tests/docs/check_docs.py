@@ -410,7 +410,7 @@ def readme_fetchcontent(source, cmake):
     with tempfile.TemporaryDirectory() as work:
         with open(os.path.join(work, "CMakeLists.txt"), "w") as f:
             f.write("cmake_minimum_required(VERSION 3.25)\nproject(roster LANGUAGES C)\n"
-                    "add_executable(roster roster.c)\n" + block.replace("/path/to/student_deque", source))
+                    "add_executable(roster roster.c)\n" + block.replace("/path/to/student_deque", '"%s"' % source))
         with open(os.path.join(work, "roster.c"), "w") as f:
             f.write(program)
         run = lambda args: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=work)
