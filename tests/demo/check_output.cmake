@@ -27,7 +27,9 @@ if(WINDOWS)
   string(LENGTH "${expected}" length)
   string(SUBSTRING "${out}" 0 ${length} head)
   string(SUBSTRING "${out}" ${length} -1 tail)
-  if(NOT tail MATCHES "^Press any key to continue[ .]*\n?$")
+  # Exactly what the command processor prints, and nothing of the demo's
+  # after it: cmd's prompt ends its line once a key comes, wine's does not.
+  if(NOT tail MATCHES "^Press any key to continue( \\. \\. \\. \n|\\.\\.\\. )$")
     message(FATAL_ERROR "after the demo's output came [${tail}], not the command processor's pause prompt")
   endif()
   set(out "${head}")
