@@ -163,6 +163,19 @@ def ctrl_c_after_wait(job, before, raw):
     return before
 
 
+def ctrl_c_ignored_after_wait(job, before, raw):
+    """SIGINT ignored by the parent: once the wait is over and the final
+    newline blocks on suspended output, Ctrl-C must stay ignored as the
+    parent asked, and the newline goes out once the output resumes."""
+    termios.tcflow(job.slave, termios.TCOOFF)
+    os.write(job.master, b"x")
+    job.wait_for_blocked_on(1, "writing the newline")
+    os.write(job.master, b"\x03")
+    job.expect_still_waiting()
+    termios.tcflow(job.slave, termios.TCOON)
+    return before
+
+
 def stop_in_rest_of_key(job, before):
     """An escape byte, and a stop while the demo reads the rest of the key,
     the window held open by bytes of the same key every 30 ms; returns once
@@ -356,6 +369,7 @@ CASES = {
                               LOST + b"Resource temporarily unavailable\n"),
     "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), PROMPT, b"ab"),
     "ctrl_c_after_wait": Case(ctrl_c_after_wait, ("signal", signal.SIGINT), b""),
+    "ctrl_c_ignored_after_wait": Case(ctrl_c_ignored_after_wait, ("exit", 0), b"\r\n", b"", ("ignore_sigint",)),
     "stop_in_window_then_rest": Case(stop_in_window_then_rest, ("exit", 0), b"\r\n", b"",
                                      (SLOW_TCSETATTR,)),
     "stop_after_final_restore": Case(stop_after_final_restore, ("exit", 0), b"\r\n", b"",
