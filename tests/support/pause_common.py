@@ -52,6 +52,7 @@ EMULATOR = "STUDENT_DEQUE_EMULATOR"
 SETUPS = frozenset({
     "at_first_switch",      # the signal comes at the first switch to raw mode
     "ignore_sigint",        # the demo starts with SIGINT ignored
+    "input_pipe",           # standard input is a pipe the harness writes to
     "input_write_only",     # standard input is the terminal opened write-only
     "key_typed_early",      # the key is typed before the demo starts
     "output_elsewhere",     # the output goes to a terminal of its own
@@ -99,6 +100,11 @@ class Job:
             self.out_master, self.out_slave = os.openpty()
         self.unread = b""
         self.pushed_back = None
+        # With "input_pipe", the demo's standard input is a pipe, and
+        # input_w the harness's end of it.
+        self.input_r = self.input_w = None
+        if "input_pipe" in setup:
+            self.input_r, self.input_w = os.pipe()
         self.report = os.path.join(work, "report")
         self.marks = self.marks_w = None
         self.shims = [os.environ.get(SHIMS[word], "") for word in setup if word in SHIMS]
@@ -152,6 +158,8 @@ class Job:
         os.tcsetpgrp(self.slave, os.getpid())
         if "input_write_only" in setup:
             os.dup2(os.open(os.ttyname(self.slave), os.O_WRONLY | os.O_NOCTTY), 0)
+        elif self.input_r is not None:
+            os.dup2(self.input_r, 0)
         else:
             os.dup2(self.slave, 0)
         report = lambda: os.open(self.report, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)

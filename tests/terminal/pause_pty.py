@@ -176,6 +176,20 @@ def ctrl_c_ignored_after_wait(job, before, raw):
     return before
 
 
+def stop_during_newline_input_piped(job, before, raw):
+    """Standard input a pipe and output the terminal: the wait handles no
+    signals then, so a stop while the final newline blocks on suspended
+    output stops the demo as any program, and the write goes on once it
+    continues and the output resumes; a handler left installed would cut
+    the write short with EINTR."""
+    termios.tcflow(job.slave, termios.TCOOFF)
+    os.write(job.input_w, b"k")
+    job.wait_for_blocked_on(1, "writing the newline")
+    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP))
+    termios.tcflow(job.slave, termios.TCOON)
+    return before
+
+
 def stop_in_rest_of_key(job, before):
     """An escape byte, and a stop while the demo reads the rest of the key,
     the window held open by bytes of the same key every 30 ms; returns once
@@ -349,6 +363,8 @@ CASES = {
     "stop_and_continue": Case(stops_then_key(1), ("exit", 0), PROMPT + b"\r\n"),
     "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), PROMPT + b"\r\n"),
     "stop_during_final_newline": Case(stop_during_final_newline, ("exit", 0), b"\r\n"),
+    "stop_during_newline_input_piped": Case(stop_during_newline_input_piped, ("exit", 0), b"\r\n", b"",
+                                            ("input_pipe",)),
     "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0), PROMPT * 2 + b"\r\n"),
     "stop_in_window": Case(stop_in_window, ("exit", 0), b"\r\n"),
     "parent_blocked_signal": Case(key, ("exit", 0), b"\r\n", b"", ("sigusr1_pending",)),
@@ -404,7 +420,7 @@ def start(job, case):
     job.release()
     if "output_to_file" not in case.setup and "suspended" not in case.setup:
         job.read_until(PROMPT)
-    if case.action is None or "at_first_switch" in case.setup:
+    if case.action is None or "at_first_switch" in case.setup or "input_pipe" in case.setup:
         return before, None
     raw = job.wait_for_raw_mode()
     job.expect_still_waiting()
