@@ -7,13 +7,14 @@
 # The flags go in front of CMAKE_<LANG>_FLAGS, which holds the environment's
 # CFLAGS and CXXFLAGS, so that where the two disagree the caller's win.
 if(STUDENT_DEQUE_HARDEN AND NOT WIN32 AND NOT APPLE AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
-  # A caller who chooses the fortify level keeps it, with no redefinition
-  # warned of; the compiler may define one of its own, hence the -U.
-  set(own_compile "-fstack-protector-strong -fstack-clash-protection")
-  if(NOT "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS}" MATCHES "_FORTIFY_SOURCE")
-    string(PREPEND own_compile "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 ")
-  endif()
+  # A caller who chooses the fortify level for a language, with a level or
+  # none, keeps it, with no redefinition warned of; the compiler may define
+  # one of its own, hence the -U.
   foreach(lang C CXX)
+    set(own_compile "-fstack-protector-strong -fstack-clash-protection")
+    if(NOT "${CMAKE_${lang}_FLAGS}" MATCHES "_FORTIFY_SOURCE")
+      string(PREPEND own_compile "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2 ")
+    endif()
     string(STRIP "${own_compile} ${CMAKE_${lang}_FLAGS}" CMAKE_${lang}_FLAGS)
   endforeach()
   foreach(kind EXE SHARED MODULE)

@@ -1,7 +1,8 @@
 # The hardened release build, as the README promises it: the project's
 # fortify level, stack protection and -z now by default, and the caller's
-# CFLAGS, CXXFLAGS and LDFLAGS winning where they differ: their fortify level
-# alone, with no redefinition warned of, and their -z lazy over -z now.
+# CFLAGS, CXXFLAGS and LDFLAGS winning where they differ: the fortify level
+# each language's flags give alone, with no redefinition warned of, and
+# their -z lazy over -z now.
 #
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DC_COMPILER=...
 #         -DCXX_COMPILER=... -DREADELF=... -P release_flags.cmake
@@ -12,9 +13,9 @@ file(REMOVE_RECURSE ${WORK_DIR})
 # Builds the shared library alone, hardened, with the caller's flags given;
 # sets <prefix>_compile to the library source's compile line, as words,
 # <prefix>_output to what the build printed, <prefix>_dynamic to readelf -d.
-function(hardened_build prefix cflags ldflags)
+function(hardened_build prefix cflags cxxflags ldflags)
   set(ENV{CFLAGS} "${cflags}")
-  set(ENV{CXXFLAGS} "${cflags}")
+  set(ENV{CXXFLAGS} "${cxxflags}")
   set(ENV{LDFLAGS} "${ldflags}")
   set(build ${WORK_DIR}/${prefix})
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${build} -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER}
@@ -38,7 +39,7 @@ function(expect what found wanted)
   endif()
 endfunction()
 
-hardened_build(own "" "")
+hardened_build(own "" "" "")
 set(fortify ${own_compile})
 list(FILTER fortify INCLUDE REGEX "_FORTIFY_SOURCE")
 expect("the project's fortify flags" "${fortify}" "-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2")
@@ -49,14 +50,36 @@ if(NOT own_dynamic MATCHES "BIND_NOW|FLAGS_1[^\n]*NOW")
   message(FATAL_ERROR "the hardened library is not linked with -z now:\n${own_dynamic}")
 endif()
 
-hardened_build(caller "-D_FORTIFY_SOURCE=1" "-Wl,-z,lazy")
-set(fortify ${caller_compile})
-list(FILTER fortify INCLUDE REGEX "_FORTIFY_SOURCE")
-expect("the fortify flags given the caller's" "${fortify}" "-D_FORTIFY_SOURCE=1")
-if(caller_output MATCHES "redefined")
-  message(FATAL_ERROR "the caller's fortify level was warned of as redefined:\n${caller_output}")
-endif()
+hardened_build(caller "-D_FORTIFY_SOURCE=1" "-D_FORTIFY_SOURCE=1" "-Wl,-z,lazy")
 if(caller_dynamic MATCHES "BIND_NOW|FLAGS_1[^\n]*NOW")
   message(FATAL_ERROR "the caller's -z lazy lost to the project's -z now:\n${caller_dynamic}")
 endif()
-message(STATUS "hardened by default; the caller's fortify level and -z lazy win")
+
+# The fortify flags on the library's (C++) compile line, given the caller's
+# CFLAGS and CXXFLAGS: each language keeps a level its own flags give, even
+# a bare -D_FORTIFY_SOURCE, and gets the project's where they give none.
+# A row: name|CFLAGS|CXXFLAGS|the fortify flags wanted, space-separated.
+set(fortify_cases
+    "caller|-D_FORTIFY_SOURCE=1|-D_FORTIFY_SOURCE=1|-D_FORTIFY_SOURCE=1"
+    "cxx_alone||-D_FORTIFY_SOURCE=1|-D_FORTIFY_SOURCE=1"
+    "c_alone|-D_FORTIFY_SOURCE=1||-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2"
+    "bare|-D_FORTIFY_SOURCE|-D_FORTIFY_SOURCE|-D_FORTIFY_SOURCE")
+foreach(case IN LISTS fortify_cases)
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 cflags)
+  list(GET fields 2 cxxflags)
+  list(GET fields 3 wanted)
+  separate_arguments(wanted UNIX_COMMAND "${wanted}")
+  if(NOT name STREQUAL "caller")
+    hardened_build(${name} "${cflags}" "${cxxflags}" "")
+  endif()
+  set(fortify ${${name}_compile})
+  list(FILTER fortify INCLUDE REGEX "_FORTIFY_SOURCE")
+  expect("the fortify flags with CFLAGS [${cflags}] and CXXFLAGS [${cxxflags}]" "${fortify}" "${wanted}")
+  if(${name}_output MATCHES "redefined")
+    message(FATAL_ERROR "with CFLAGS [${cflags}] and CXXFLAGS [${cxxflags}] a fortify level was warned of "
+                        "as redefined:\n${${name}_output}")
+  endif()
+endforeach()
+message(STATUS "hardened by default; the caller's fortify level for each language, and -z lazy, win")
