@@ -1,9 +1,13 @@
 # Makes the Windows .zip from this build, unpacks it into a scratch
 # directory and checks what it holds: the header, the libraries, the
-# documents, and the demo, which must run to the golden output.
+# documents, and the demo, which must run to the golden output; its name,
+# top directory, modes and dates; and a program built from its pkg-config
+# file against its archive.
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
-#         -DCPACK=... -DWITH_DEMO=ON|OFF -DEMULATOR=... -P check.cmake
+#         -DCPACK=... -DWITH_DEMO=ON|OFF -DEMULATOR=cmd|arg -DVERSION=...
+#         [-DPYTHON=...] [-DPKG_CONFIG=... -DC_COMPILER=... -DOBJDUMP=... -DWITH_ARCHIVE=ON]
+#         -P check.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
@@ -24,5 +28,36 @@ endforeach()
 if(WITH_DEMO)
   run(${CMAKE_COMMAND} -DEXE=${zip_root}/bin/student_deque_demo.exe -DGOLDEN=${GOLDEN} -DEMULATOR=${EMULATOR}
       -DWINDOWS=ON -P ${SOURCE_DIR}/tests/demo/check_output.cmake)
+endif()
+# Its name, its one top directory, and the modes and dates of its entries.
+if(PYTHON)
+  run(${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/zip_entries.py ${zip} ${VERSION})
+  message(STATUS "${last_output}")
+else()
+  message(STATUS "no Python: the .zip's names, modes and dates are not checked")
+endif()
+# A C program built against the archive with the flags of the .zip's own
+# pkg-config file, as a user of it builds one; it must not import the DLL,
+# and it runs.
+if(WITH_ARCHIVE AND PKG_CONFIG)
+  set(ENV{PKG_CONFIG_LIBDIR} ${zip_root}/lib/pkgconfig)
+  set(ENV{PKG_CONFIG_PATH} "")
+  run(${PKG_CONFIG} --cflags student_deque)
+  separate_arguments(cflags UNIX_COMMAND "${last_output}")
+  run(${PKG_CONFIG} --libs student_deque)
+  separate_arguments(libs UNIX_COMMAND "${last_output}")
+  set(consumer ${WORK_DIR}/static_consumer.exe)
+  run(${C_COMPILER} ${SOURCE_DIR}/tests/packaging/consumer/consumer.c ${cflags} -Wl,-Bstatic ${libs}
+      -Wl,-Bdynamic -o ${consumer})
+  run(${OBJDUMP} -p ${consumer})
+  if(last_output MATCHES "DLL Name: libstudent_deque")
+    message(FATAL_ERROR "the program built against the archive imports the DLL")
+  endif()
+  string(REPLACE "|" ";" emulator "${EMULATOR}")
+  run(${emulator} ${consumer})
+  if(NOT last_output MATCHES "consumer: ok")
+    message(FATAL_ERROR "the program built against the archive printed: ${last_output}")
+  endif()
+  message(STATUS "a program built with the .zip's pkg-config flags and its archive runs")
 endif()
 message(STATUS "zip: ${zip}")
