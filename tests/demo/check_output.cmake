@@ -3,17 +3,27 @@
 # natively, it must also print nothing on standard error (an emulator such as
 # wine may speak there for itself).
 #
-#   cmake -DEXE=... -DGOLDEN=... [-DEMULATOR=cmd|arg] [-DARGS=a|b] [-DWINDOWS=ON]
-#         -P check_output.cmake
+#   cmake -DEXE=... -DGOLDEN=... [-DEMULATOR=cmd|arg] [-DARGS=a|b] [-DWINDOWS=ON
+#         [-DNO_COMMAND_PROCESSOR=ON]] -P check_output.cmake
 #
 # With WINDOWS the line ends are turned from CRLF into LF, and the golden
 # file's last line, the pause prompt printed on other systems, gives way to
-# the command processor's own.
+# the command processor's own; with NO_COMMAND_PROCESSOR the demo's pause
+# finds none, and its output must end there, with status 0 all the same.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" emulator "${EMULATOR}")
+get_filename_component(exe_dir "${EXE}" DIRECTORY)
+get_filename_component(exe_name "${EXE}" NAME)
+set(command ${emulator} ${EXE} ${args})
+if(WINDOWS AND NO_COMMAND_PROCESSOR)
+  # The demo started by cmd with COMSPEC naming no program, so that its
+  # pause finds no command processor.
+  set(command ${emulator} cmd /c "set COMSPEC=C:\\nowhere\\cmd.exe&& ${exe_name}")
+endif()
 execute_process(
-  COMMAND ${emulator} ${EXE} ${args}
+  COMMAND ${command}
+  WORKING_DIRECTORY ${exe_dir}
   INPUT_FILE /dev/null
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
@@ -29,7 +39,12 @@ if(WINDOWS)
   string(SUBSTRING "${out}" ${length} -1 tail)
   # Exactly what the command processor prints, and nothing of the demo's
   # after it: cmd's prompt ends its line once a key comes, wine's does not.
-  if(NOT tail MATCHES "^Press any key to continue( \\. \\. \\. \n|\\.\\.\\. )$")
+  # With no command processor, nothing at all.
+  set(pause_prompt "^Press any key to continue( \\. \\. \\. \n|\\.\\.\\. )$")
+  if(NO_COMMAND_PROCESSOR)
+    set(pause_prompt "^$")
+  endif()
+  if(NOT tail MATCHES "${pause_prompt}")
     message(FATAL_ERROR "after the demo's output came [${tail}], not the command processor's pause prompt")
   endif()
   set(out "${head}")
