@@ -59,6 +59,12 @@ std::string insertion_without_memory(int (*insert)(Deque *, aluno)) {
     return number(result) + (tamanho_Deque(deque.get()) == 1 ? ", unchanged" : ", changed");
 }
 
+// A query's result, into a record of the caller's.
+std::string query(int (*consulta)(const Deque *, aluno *), const Deque *dq) {
+    aluno al = make_aluno(0);
+    return number(consulta(dq, &al));
+}
+
 std::string listing_or_nothing(const Deque *dq) {
     const std::string listing = listing_of(dq);
     return listing.empty() ? "nothing" : listing;
@@ -124,25 +130,11 @@ const std::map<std::string, Outcomes> outcomes = {
      {[] { return number(removeFinal_Deque(nullptr)); },
       [] { return number(removeFinal_Deque(EmptyDeque().get())); }, does_not_arise}},
     {"consultaInicio_Deque",
-     {[] {
-          aluno al = make_aluno(0);
-          return number(consultaInicio_Deque(nullptr, &al));
-      },
-      [] {
-          aluno al = make_aluno(0);
-          return number(consultaInicio_Deque(EmptyDeque().get(), &al));
-      },
-      does_not_arise}},
+     {[] { return query(consultaInicio_Deque, nullptr); },
+      [] { return query(consultaInicio_Deque, EmptyDeque().get()); }, does_not_arise}},
     {"consultaFinal_Deque",
-     {[] {
-          aluno al = make_aluno(0);
-          return number(consultaFinal_Deque(nullptr, &al));
-      },
-      [] {
-          aluno al = make_aluno(0);
-          return number(consultaFinal_Deque(EmptyDeque().get(), &al));
-      },
-      does_not_arise}},
+     {[] { return query(consultaFinal_Deque, nullptr); },
+      [] { return query(consultaFinal_Deque, EmptyDeque().get()); }, does_not_arise}},
     {"imprime_Deque",
      {[] { return listing_or_nothing(nullptr); },
       [] { return listing_or_nothing(EmptyDeque().get()); }, does_not_arise}},
