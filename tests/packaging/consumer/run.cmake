@@ -4,6 +4,8 @@
 #   find_package_c    a C-only project, the same way (the shared library where
 #                     one is installed)
 #   find_package_static  the C-only project with the static archive
+#   find_package_c_cxx  a C program in a project that enables C++ too, with
+#                     the archive: linked as C, needing no C++ library
 #   pkgconfig         a C program built with the C compiler and pkg-config alone
 #   pkgconfig_static  the same, with the linker told to take the archive
 #   subdirectory      a C++ project that pulls the sources in
@@ -75,6 +77,15 @@ if(CASE MATCHES "^(find_package|find_package_c|shared_library)$")
 elseif(CASE STREQUAL "find_package_static")
   consumer(find_package_c -DCMAKE_PREFIX_PATH=${prefix} -DSTUDENT_DEQUE_TARGET=student_deque_static)
   expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c/consumer NO)
+
+elseif(CASE STREQUAL "find_package_c_cxx")
+  consumer(${CASE} -DCMAKE_PREFIX_PATH=${prefix})
+  run(${OBJDUMP} -p ${WORK_DIR}/${CASE}/consumer)
+  string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${last_output}")
+  if(needed MATCHES "libstdc\\+\\+|libc\\+\\+")
+    message(FATAL_ERROR "a C program linked with the archive needs a C++ library: ${needed}")
+  endif()
+  expect_needed(${OBJDUMP} ${WORK_DIR}/${CASE}/consumer NO)
 
 elseif(CASE MATCHES "^pkgconfig")
   file(GLOB_RECURSE pc_files ${prefix}/*/student_deque.pc)
