@@ -29,11 +29,12 @@
                                by its command against BUILD installed as the
                                README installs it, and installed with its
                                setting for a private prefix
-  readme_fetchcontent CMAKE    the README's FetchContent block names the
+  readme_fetchcontent CMAKE GIT
+                               the README's FetchContent block names the
                                newest release by a commit of this clone, and
                                builds the README's C example (skipped outside
                                a full git clone)
-  readme_demo                  the README's command for the demo, run as
+  readme_demo CMAKE MAKE       the README's command for the demo, run as
                                written on a pseudo-terminal in a copy of the
                                tree, stops at the prompt, stays there, and ends
                                with status 0 at one key
@@ -365,10 +366,13 @@ def readme_consumer(source, cmake, build):
     print("the README's project builds with %r and, installed, runs" % command)
 
 
+GIT = ["git"]  # the program readme_fetchcontent is given
+
+
 def git(source, *args):
     """What git says in source's checkout, or None where it fails."""
     try:
-        done = subprocess.run(["git", "-C", source, *args], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        done = subprocess.run([*GIT, "-C", source, *args], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     except OSError:
         return None
     return done.stdout.decode() if done.returncode == 0 else None
@@ -379,7 +383,7 @@ def version_at(source, commit):
     return None if header is None else "%d.%d.%d" % header_version(source, header)
 
 
-def readme_fetchcontent(source, cmake):
+def readme_fetchcontent(source, cmake, git_program):
     """The README's FetchContent block names the newest release by its
     commit: a commit of this clone's history whose header has the version
     the block's comment gives, which is the header's own, or, at the commit
@@ -387,6 +391,7 @@ def readme_fetchcontent(source, cmake):
     written but for the clone's path, builds the README's C example, which
     runs. Outside a full git clone there is no history to read, and the case
     is skipped."""
+    GIT[:] = [git_program]
     readme = read(os.path.join(source, "README.md"))
     block = next((b for b in re.findall(r"^```cmake\n(.*?)^```$", readme, re.M | re.S) if "FetchContent" in b), None)
     program = next(iter(re.findall(r"^```c\n(.*?)^```$", readme, re.M | re.S)), None)
@@ -448,8 +453,11 @@ def copy_tree(source, target):
     shutil.copytree(source, target, symlinks=True, dirs_exist_ok=True, ignore=ignore)
 
 
-def readme_demo(source):
+def readme_demo(source, cmake, make):
+    """The README's command for the demo, with the build's cmake and make
+    first on PATH, as a user who installed them has them."""
     command = readme_demo_command(source)
+    os.environ["PATH"] = os.pathsep.join([os.path.dirname(cmake), os.path.dirname(make), os.environ["PATH"]])
     with tempfile.TemporaryDirectory() as work:
         tree = os.path.join(work, "student_deque")
         copy_tree(source, tree)
@@ -476,27 +484,33 @@ def readme_demo(source):
             job.kill()
 
 
+# Each case with the tools it takes after SOURCE_DIR, by the names the build
+# gives them (tests/docs/CMakeLists.txt); `--list` prints them, and the
+# build makes a test of each case whose tools it has.
 CASES = {
-    "man_demo_output": man_demo_output,
-    "man_operations": man_operations,
-    "man_exit_status": man_exit_status,
-    "man_dates": man_dates,
-    "facts": facts,
-    "picture": picture,
-    "readme_consumer": readme_consumer,
-    "readme_fetchcontent": readme_fetchcontent,
-    "readme_demo": readme_demo,
+    "man_demo_output": (man_demo_output, ("mandoc", "man")),
+    "man_operations": (man_operations, ("mandoc", "man")),
+    "man_exit_status": (man_exit_status, ("mandoc", "man", "demo")),
+    "man_dates": (man_dates, ()),
+    "facts": (facts, ()),
+    "picture": (picture, ("dot",)),
+    "readme_consumer": (readme_consumer, ("cmake", "installed_build")),
+    "readme_fetchcontent": (readme_fetchcontent, ("cmake", "git")),
+    "readme_demo": (readme_demo, ("cmake", "make")),
 }
 
 
 def main():
     if sys.argv[1:] == ["--list"]:
-        print(";".join(CASES))
+        print(";".join("%s:%s" % (name, ",".join(tools)) for name, (_, tools) in CASES.items()))
         return
     case, source, tools = sys.argv[1], sys.argv[2], sys.argv[3:]
     if case not in CASES:
         fail("unknown case %r; the cases are %s" % (case, ", ".join(CASES)))
-    CASES[case](source, *tools)
+    check, wanted = CASES[case]
+    if len(tools) != len(wanted):
+        fail("%s takes %s after the source directory" % (case, " ".join(wanted) or "nothing"))
+    check(source, *tools)
 
 
 if __name__ == "__main__":
