@@ -89,7 +89,7 @@ const std::map<std::string, Outcomes> outcomes = {
               alloc_control::Scope fail(1, true);
               dq = cria_Deque();
           }
-          const std::string said = dq == nullptr ? "NULL" : "a deque";
+          std::string said = dq == nullptr ? "NULL" : "a deque";
           libera_Deque(dq);
           return said;
       }}},
