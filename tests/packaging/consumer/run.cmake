@@ -1,25 +1,8 @@
-# Builds and runs one consumer of the module, as another project would use it:
+# Builds and runs one consumer of the module, as another project would use
+# it: one case of the table below, each a row and a function case_<name>
+# that says what it proves.
 #
-#   find_package      a C++ project, through the installed CMake package
-#   find_package_c    a C-only project, the same way (the shared library where
-#                     one is installed)
-#   find_package_static  the C-only project with the static archive
-#   find_package_c_cxx  a C program in a project that enables C++ too, with
-#                     the archive: linked as C, needing no C++ library
-#   pkgconfig         a C program built with the C compiler and pkg-config alone
-#   pkgconfig_static  the same, with the linker told to take the archive
-#   subdirectory      a C++ project that pulls the sources in
-#   subdirectory_c    a C-only project that pulls the sources in
-#   subproject_clean  the sources pulled in under CI=true: no -Werror, no demo,
-#                     no tests, and the consumer's own flags
-#   shared_library    a consumer's shared library with the static archive in it
-#   moved_install     the installed demo, run from an install tree moved away
-#   package_requests  what find_package may ask of the installed package: a
-#                     version of the same major one, at most the installed
-#                     one, and no part the package does not have
-#   static_only       an install of the archive alone, which
-#                     student_deque::student_deque reaches
-#
+#   cmake -DLIST=ON -P run.cmake      prints the cases, each as name:needs
 #   cmake -DCASE=... -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=...
 #         -DC_COMPILER=... -DCXX_COMPILER=... -DC_FLAGS=... -DCXX_FLAGS=...
 #         -DLINK_FLAGS=... -DOBJDUMP=... -DSHARED=ON|OFF -DINSTALL_PREFIX=...
@@ -29,6 +12,30 @@
 # SHARED says whether the build has a shared library, which a consumer then
 # links unless it asks for the archive.
 cmake_minimum_required(VERSION 3.25)
+
+# A row: the case, and what it needs of the build (tests/packaging makes a
+# test of each whose needs the build meets): static, the archive; pkgconfig,
+# pkg-config; relocatable_demo, an installed demo that finds its library
+# relative to itself.
+set(cases
+    find_package:
+    find_package_c:
+    find_package_static:static
+    find_package_c_cxx:static
+    pkgconfig:pkgconfig
+    pkgconfig_static:static,pkgconfig
+    subdirectory:
+    subdirectory_c:
+    subproject_clean:
+    shared_library:static
+    moved_install:relocatable_demo
+    package_requests:
+    static_only:static)
+if(LIST)
+  list(JOIN cases ";" listed)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${listed}")
+  return()
+endif()
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -54,40 +61,61 @@ function(consumer name)
   message(STATUS "${name}: ${last_output}")
 endfunction()
 
-if(CASE MATCHES "^pkgconfig" AND INSTALL_PREFIX STREQUAL "/usr")
-  # Configured for /usr, the pkg-config file names that prefix, as a
-  # distribution's does, and pkg-config leaves the system's directories off
-  # the command line. It is staged as a distribution stages it, and the
-  # staging tree's directories stand in for the system's.
-  set(ENV{DESTDIR} ${WORK_DIR}/root)
-  run(${CMAKE_COMMAND} --install ${BUILD_DIR})
-  unset(ENV{DESTDIR})
-  set(prefix ${WORK_DIR}/root/usr)
-  set(system_prefix ON)
-elseif(CASE MATCHES "^(find_package.*|shared_library|pkgconfig.*|moved_install|package_requests)$")
+# Installs the build under ${prefix}.
+function(install_build)
   run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-endif()
+endfunction()
 
-if(CASE MATCHES "^(find_package|find_package_c|shared_library)$")
-  consumer(${CASE} -DCMAKE_PREFIX_PATH=${prefix})
-  if(CASE STREQUAL "find_package_c")
-    expect_needed(${OBJDUMP} ${WORK_DIR}/${CASE}/consumer ${SHARED})
-  endif()
+# A C++ project, through the installed CMake package.
+function(case_find_package)
+  install_build()
+  consumer(find_package -DCMAKE_PREFIX_PATH=${prefix})
+endfunction()
 
-elseif(CASE STREQUAL "find_package_static")
+# A C-only project, the same way: the shared library where one is installed.
+function(case_find_package_c)
+  install_build()
+  consumer(find_package_c -DCMAKE_PREFIX_PATH=${prefix})
+  expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c/consumer ${SHARED})
+endfunction()
+
+# The C-only project with the static archive.
+function(case_find_package_static)
+  install_build()
   consumer(find_package_c -DCMAKE_PREFIX_PATH=${prefix} -DSTUDENT_DEQUE_TARGET=student_deque_static)
   expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c/consumer NO)
+endfunction()
 
-elseif(CASE STREQUAL "find_package_c_cxx")
-  consumer(${CASE} -DCMAKE_PREFIX_PATH=${prefix})
-  run(${OBJDUMP} -p ${WORK_DIR}/${CASE}/consumer)
+# A C program in a project that enables C++ too, with the archive: linked
+# as C, needing no C++ library.
+function(case_find_package_c_cxx)
+  install_build()
+  consumer(find_package_c_cxx -DCMAKE_PREFIX_PATH=${prefix})
+  run(${OBJDUMP} -p ${WORK_DIR}/find_package_c_cxx/consumer)
   string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${last_output}")
   if(needed MATCHES "libstdc\\+\\+|libc\\+\\+")
     message(FATAL_ERROR "a C program linked with the archive needs a C++ library: ${needed}")
   endif()
-  expect_needed(${OBJDUMP} ${WORK_DIR}/${CASE}/consumer NO)
+  expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c_cxx/consumer NO)
+endfunction()
 
-elseif(CASE MATCHES "^pkgconfig")
+# A C program built with the C compiler and pkg-config alone: with the
+# shared library where there is one, or with `archive` the linker told to
+# take the archive.
+function(pkgconfig_consumer archive)
+  if(INSTALL_PREFIX STREQUAL "/usr")
+    # Configured for /usr, the pkg-config file names that prefix, as a
+    # distribution's does, and pkg-config leaves the system's directories off
+    # the command line. It is staged as a distribution stages it, and the
+    # staging tree's directories stand in for the system's.
+    set(ENV{DESTDIR} ${WORK_DIR}/root)
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR})
+    unset(ENV{DESTDIR})
+    set(prefix ${WORK_DIR}/root/usr)
+    set(system_prefix ON)
+  else()
+    install_build()
+  endif()
   file(GLOB_RECURSE pc_files ${prefix}/*/student_deque.pc)
   list(GET pc_files 0 pc_file)
   get_filename_component(pc_dir ${pc_file} DIRECTORY)
@@ -118,7 +146,7 @@ elseif(CASE MATCHES "^pkgconfig")
     separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
   endif()
   separate_arguments(c_flags UNIX_COMMAND "${C_FLAGS} ${LINK_FLAGS}")
-  if(CASE STREQUAL "pkgconfig_static")
+  if(archive)
     set(pc_flags -Wl,-Bstatic ${pc_flags} -Wl,-Bdynamic)
     set(shared NO)
   else()
@@ -130,8 +158,21 @@ elseif(CASE MATCHES "^pkgconfig")
   set(ENV{LD_LIBRARY_PATH} ${pc_dir}/..)
   run(${WORK_DIR}/pkgconfig_consumer)
   message(STATUS "pkg-config: ${last_output}")
+endfunction()
 
-elseif(CASE STREQUAL "package_requests")
+function(case_pkgconfig)
+  pkgconfig_consumer(NO)
+endfunction()
+
+function(case_pkgconfig_static)
+  pkgconfig_consumer(YES)
+endfunction()
+
+# What find_package may ask of the installed package: a version of the same
+# major one, at most the installed one, and no part the package does not
+# have.
+function(case_package_requests)
+  install_build()
   math(EXPR older_major "${MAJOR} - 1")
   math(EXPR newer_major "${MAJOR} + 1")
   math(EXPR newer_minor "${MINOR} + 1")
@@ -154,30 +195,46 @@ elseif(CASE STREQUAL "package_requests")
     endif()
     message(STATUS "find_package(student_deque ${request}): ${status}, as it should")
   endforeach()
+endfunction()
 
-elseif(CASE STREQUAL "static_only")
-  # This tree configured anew with the archive alone, installed, and used
-  # through the name a consumer links by default.
+# An install of the archive alone: this tree configured anew without the
+# shared library, installed, and used through the name a consumer links by
+# default, which reaches the archive.
+function(case_static_only)
   run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build ${configure_flags} -DSTUDENT_DEQUE_BUILD_SHARED=OFF
       -DSTUDENT_DEQUE_BUILD_TESTS=OFF -DSTUDENT_DEQUE_BUILD_DEMO=OFF)
   run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
   run(${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
   consumer(find_package_c -DCMAKE_PREFIX_PATH=${prefix} -DSTUDENT_DEQUE_TARGET=student_deque)
   expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c/consumer NO)
+endfunction()
 
-elseif(CASE MATCHES "^(subdirectory|subdirectory_c)$")
-  consumer(${CASE} -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR})
-  if(EXISTS ${WORK_DIR}/${CASE}/student_deque/tests)
+# A C++ or a C-only project that pulls the sources in, building none of the
+# module's tests.
+function(sources_consumer name)
+  consumer(${name} -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR})
+  if(EXISTS ${WORK_DIR}/${name}/student_deque/tests)
     message(FATAL_ERROR "a project that is not the top level built the module's tests")
   endif()
+endfunction()
 
-elseif(CASE STREQUAL "subproject_clean")
+function(case_subdirectory)
+  sources_consumer(subdirectory)
+endfunction()
+
+function(case_subdirectory_c)
+  sources_consumer(subdirectory_c)
+endfunction()
+
+# The sources pulled in under CI=true: no -Werror, no demo, no tests, and
+# the consumer's own flags.
+function(case_subproject_clean)
   set(ENV{CI} true)
   # The consumer's flags as a distribution's, with an -Werror of its own.
   set(own "-DCONSUMER_FLAG=1 -Wformat -Werror=format-security")
-  consumer(${CASE} -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR} "-DCMAKE_C_FLAGS=${C_FLAGS} ${own}"
+  consumer(subproject_clean -DSTUDENT_DEQUE_SOURCE_DIR=${SOURCE_DIR} "-DCMAKE_C_FLAGS=${C_FLAGS} ${own}"
            "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} ${own}")
-  file(READ ${WORK_DIR}/${CASE}/compile_commands.json commands)
+  file(READ ${WORK_DIR}/subproject_clean/compile_commands.json commands)
   # Whole flags: a consumer's own -Werror=format-security is not -Werror.
   foreach(flag -Werror -Wall -Wextra -Wpedantic)
     if(commands MATCHES "[ \"]${flag}[ \"]")
@@ -187,15 +244,24 @@ elseif(CASE STREQUAL "subproject_clean")
   if(NOT commands MATCHES "student_deque\\.cpp" OR NOT commands MATCHES "CONSUMER_FLAG")
     message(FATAL_ERROR "the module was not built with the consumer's flags:\n${commands}")
   endif()
-  file(GLOB_RECURSE demo_files ${WORK_DIR}/${CASE}/*student_deque_demo*)
+  file(GLOB_RECURSE demo_files ${WORK_DIR}/subproject_clean/*student_deque_demo*)
   if(commands MATCHES "main\\.cpp" OR demo_files)
     message(FATAL_ERROR "the consumer's build built the demo: ${demo_files}")
   endif()
-  if(EXISTS ${WORK_DIR}/${CASE}/student_deque/tests)
+  if(EXISTS ${WORK_DIR}/subproject_clean/student_deque/tests)
     message(FATAL_ERROR "the consumer's build built the module's tests")
   endif()
+endfunction()
 
-elseif(CASE STREQUAL "moved_install")
+# A consumer's shared library with the static archive in it.
+function(case_shared_library)
+  install_build()
+  consumer(shared_library -DCMAKE_PREFIX_PATH=${prefix})
+endfunction()
+
+# The installed demo, run from an install tree moved away.
+function(case_moved_install)
+  install_build()
   file(RENAME ${prefix} ${WORK_DIR}/moved)
   file(GLOB demo ${WORK_DIR}/moved/bin/student_deque_demo)
   execute_process(
@@ -208,7 +274,14 @@ elseif(CASE STREQUAL "moved_install")
     message(FATAL_ERROR "the demo of a moved install tree gave status ${status} and:\n${out}")
   endif()
   message(STATUS "moved_install: the demo ran from ${WORK_DIR}/moved")
+endfunction()
 
-else()
-  message(FATAL_ERROR "unknown consumer case '${CASE}'")
+set(known "")
+foreach(row IN LISTS cases)
+  string(REGEX REPLACE ":.*" "" name "${row}")
+  list(APPEND known ${name})
+endforeach()
+if(NOT CASE IN_LIST known OR NOT COMMAND case_${CASE})
+  message(FATAL_ERROR "unknown consumer case '${CASE}'; the cases are ${known}")
 endif()
+cmake_language(CALL case_${CASE})
