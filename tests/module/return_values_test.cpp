@@ -80,6 +80,13 @@ struct Outcomes {
 
 const Outcome does_not_arise = [] { return std::string("-"); };
 
+// An operation that takes the handle alone: its result for a null handle
+// and for an empty deque; memory plays no part.
+template <typename Operation> Outcomes on_the_handle(Operation operation) {
+    return {[operation] { return number(operation(nullptr)); },
+            [operation] { return number(operation(EmptyDeque().get())); }, does_not_arise};
+}
+
 const std::map<std::string, Outcomes> outcomes = {
     {"cria_Deque",
      {does_not_arise, does_not_arise,
@@ -106,15 +113,9 @@ const std::map<std::string, Outcomes> outcomes = {
           return std::string(alloc_control::live_blocks() == before ? "frees it" : "leaks");
       },
       does_not_arise}},
-    {"tamanho_Deque",
-     {[] { return number(tamanho_Deque(nullptr)); },
-      [] { return number(tamanho_Deque(EmptyDeque().get())); }, does_not_arise}},
-    {"Deque_vazia",
-     {[] { return number(Deque_vazia(nullptr)); },
-      [] { return number(Deque_vazia(EmptyDeque().get())); }, does_not_arise}},
-    {"Deque_cheia",
-     {[] { return number(Deque_cheia(nullptr)); },
-      [] { return number(Deque_cheia(EmptyDeque().get())); }, does_not_arise}},
+    {"tamanho_Deque", on_the_handle(tamanho_Deque)},
+    {"Deque_vazia", on_the_handle(Deque_vazia)},
+    {"Deque_cheia", on_the_handle(Deque_cheia)},
     {"insereFinal_Deque",
      {[] { return number(insereFinal_Deque(nullptr, make_aluno(1))); },
       [] { return number(insereFinal_Deque(EmptyDeque().get(), make_aluno(1))); },
@@ -123,12 +124,8 @@ const std::map<std::string, Outcomes> outcomes = {
      {[] { return number(insereInicio_Deque(nullptr, make_aluno(1))); },
       [] { return number(insereInicio_Deque(EmptyDeque().get(), make_aluno(1))); },
       [] { return insertion_without_memory(insereInicio_Deque); }}},
-    {"removeInicio_Deque",
-     {[] { return number(removeInicio_Deque(nullptr)); },
-      [] { return number(removeInicio_Deque(EmptyDeque().get())); }, does_not_arise}},
-    {"removeFinal_Deque",
-     {[] { return number(removeFinal_Deque(nullptr)); },
-      [] { return number(removeFinal_Deque(EmptyDeque().get())); }, does_not_arise}},
+    {"removeInicio_Deque", on_the_handle(removeInicio_Deque)},
+    {"removeFinal_Deque", on_the_handle(removeFinal_Deque)},
     {"consultaInicio_Deque",
      {[] { return query(consultaInicio_Deque, nullptr); },
       [] { return query(consultaInicio_Deque, EmptyDeque().get()); }, does_not_arise}},
