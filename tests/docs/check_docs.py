@@ -163,15 +163,11 @@ def man_dates(source):
     pages = [os.path.join("man", "student_deque.3"), os.path.join("man", "student_deque_demo.1")]
     checked = 0
     for page in pages:
-        try:
-            log = subprocess.run(["git", "-C", source, "log", "-1", "--format=%cd", "--date=short", "--", page],
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        except OSError:
-            log = None
-        if log is None or log.returncode != 0 or not log.stdout.strip():
+        log = git(source, "log", "-1", "--format=%cd", "--date=short", "--", page)
+        if log is None or not log.strip():
             print("skipped: no git history of %s to date it by" % page)
             sys.exit(77)
-        changed = datetime.date.fromisoformat(log.stdout.decode().strip())
+        changed = datetime.date.fromisoformat(log.strip())
         found = re.search(r"^\.Dd (\w+ \d+, \d+)$", read(os.path.join(source, page)), re.M)
         if not found:
             fail("%s has no .Dd line of the form 'Month day, year'" % page)
