@@ -26,6 +26,7 @@ set(cases
     pkgconfig_static:static,pkgconfig
     subdirectory:
     subdirectory_c:
+    subdirectory_c_cxx:
     subproject_clean:
     shared_library:static
     moved_install:relocatable_demo
@@ -86,17 +87,23 @@ function(case_find_package_static)
   expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c/consumer NO)
 endfunction()
 
+# Fails when the C program `name` built needs a C++ library or the module's
+# shared library.
+function(expect_c_only name)
+  run(${OBJDUMP} -p ${WORK_DIR}/${name}/consumer)
+  string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${last_output}")
+  if(needed MATCHES "libstdc\\+\\+|libc\\+\\+")
+    message(FATAL_ERROR "a C program linked with the archive needs a C++ library: ${needed}")
+  endif()
+  expect_needed(${OBJDUMP} ${WORK_DIR}/${name}/consumer NO)
+endfunction()
+
 # A C program in a project that enables C++ too, with the archive: linked
 # as C, needing no C++ library.
 function(case_find_package_c_cxx)
   install_build()
   consumer(find_package_c_cxx -DCMAKE_PREFIX_PATH=${prefix})
-  run(${OBJDUMP} -p ${WORK_DIR}/find_package_c_cxx/consumer)
-  string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${last_output}")
-  if(needed MATCHES "libstdc\\+\\+|libc\\+\\+")
-    message(FATAL_ERROR "a C program linked with the archive needs a C++ library: ${needed}")
-  endif()
-  expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c_cxx/consumer NO)
+  expect_c_only(find_package_c_cxx)
 endfunction()
 
 # A C program built with the C compiler and pkg-config alone: with the
@@ -224,6 +231,13 @@ endfunction()
 
 function(case_subdirectory_c)
   sources_consumer(subdirectory_c)
+endfunction()
+
+# The C program in a C and C++ project, with the archive built from the
+# sources pulled in.
+function(case_subdirectory_c_cxx)
+  sources_consumer(subdirectory_c_cxx)
+  expect_c_only(subdirectory_c_cxx)
 endfunction()
 
 # The sources pulled in under CI=true: no -Werror, no demo, no tests, and
