@@ -216,3 +216,16 @@ void imprime_Deque(const Deque *dq) {
         imprime_aluno(&no->dados);
     }
 }
+
+#ifdef STUDENT_DEQUE_VISTA
+#include "student_deque_vista.h"
+
+vista_cabeca vista_Deque(const Deque *dq) {
+    if (dq == nullptr) {
+        return vista_cabeca{nullptr, nullptr, 0};
+    }
+    return vista_cabeca{dq->inicio, dq->final, dq->qtd};
+}
+
+vista_no vista_elemento(const Elem *no) { return vista_no{no->ant, no->dados, no->prox}; }
+#endif

@@ -1,0 +1,28 @@
+// The allocator of the learner's program's copy of the module: plain malloc
+// and free, which also number the blocks in the order they were made (so
+// that a node has the same label on every platform) and can refuse the next
+// allocation on request.
+#ifndef ALOCADOR_H
+#define ALOCADOR_H
+
+#include <cstddef>
+
+extern "C" void *explora_malloc(std::size_t tamanho);
+extern "C" void explora_free(void *bloco);
+
+namespace alocador {
+
+// The next allocation returns null, as malloc does when memory runs out.
+void recusa_proxima();
+bool recusa_pendente();
+
+// The number of a live block: 0 for the first block made, 1 for the next...;
+// -1 for an address that is no live block.
+long numero(const void *bloco);
+
+// The number of blocks still allocated.
+std::size_t vivos();
+
+} // namespace alocador
+
+#endif

@@ -1,0 +1,19 @@
+// The two pictures of a frame: text for a terminal, and one HTML page.
+#ifndef DESENHO_H
+#define DESENHO_H
+
+#include "sessao.h"
+
+#include <cstdio>
+#include <memory>
+
+enum class Tracado { ascii, unicode };
+
+// Frames as text on standard output, each as it comes.
+std::unique_ptr<Desenho> desenho_texto(Tracado tracado, const Rotulos &rotulos);
+
+// Every frame in one page on standard output: written as the frames come,
+// with the page's script at its end.
+std::unique_ptr<Desenho> desenho_html(const Rotulos &rotulos, const std::string &titulo);
+
+#endif

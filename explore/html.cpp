@@ -1,0 +1,280 @@
+// Every frame in one self-contained page: each frame a section with its call,
+// its output and its chain as a table, so that the page reads whole with
+// scripts off; the script at the end shows one frame at a time, drawn in
+// SVG, with buttons and keys to step. Nothing is fetched. A frame costs the
+// page some hundred bytes, and only the frame shown is drawn, so that a page
+// of many thousand calls still opens.
+#include "desenho.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string escapa(const std::string &s) {
+    std::string r;
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            r += "&amp;";
+            break;
+        case '<':
+            r += "&lt;";
+            break;
+        case '>':
+            r += "&gt;";
+            break;
+        case '"':
+            r += "&quot;";
+            break;
+        default:
+            r += c;
+        }
+    }
+    return r;
+}
+
+const char estilo[] = R"(<style>
+body { font-family: sans-serif; margin: 1em 2em; color: #111; background: #fff; }
+h1 { font-size: 1.3em; }
+section.quadro { border-top: 1px solid #bbb; padding: 0.5em 0 1em; }
+section.quadro h2 { font-size: 1.05em; font-weight: normal; }
+section.quadro h2 .n { font-weight: bold; margin-right: 0.5em; }
+.erro { color: #a00; }
+pre.impresso { background: #f4f4f4; border-left: 4px solid #999; padding: 0.4em 0.8em; tab-size: 8; }
+table.cadeia { border-collapse: collapse; font-family: monospace; }
+table.cadeia th, table.cadeia td { border: 1px solid #bbb; padding: 0.1em 0.5em; text-align: left; }
+.desenho { overflow-x: auto; }
+svg text { font-family: monospace; font-size: 13px; fill: #111; white-space: pre; }
+svg .caixa { fill: #fff; stroke: #333; }
+svg .titulo { fill: #dde6f3; stroke: #333; }
+svg .omitidos .caixa { fill: #fafafa; stroke: #888; stroke-dasharray: 4 3; }
+svg path { fill: none; stroke-width: 1.5; }
+svg .seta-prox path { stroke: #1f5fa8; } svg .seta-prox polygon { fill: #1f5fa8; }
+svg .seta-ant path { stroke: #b2481b; } svg .seta-ant polygon { fill: #b2481b; }
+svg .seta-ponta path { stroke: #555; } svg .seta-ponta polygon { fill: #555; }
+nav { position: sticky; top: 0; background: #fff; padding: 0.4em 0; }
+nav button { font-size: 1em; margin-right: 0.3em; }
+body.passo section.quadro { display: none; }
+body.passo section.quadro.atual { display: block; }
+body.passo table.cadeia { display: none; }
+@media print { nav { display: none; } }
+</style>
+)";
+
+// Steps through the frames, and draws the chain of the frame shown from its
+// table: the handle above, the nodes in a row, prox to the right and ant to
+// the left, NULL at both ends.
+const char roteiro_js[] = R"(<script>
+(function () {
+  'use strict';
+  var NS = 'http://www.w3.org/2000/svg', LINHA = 18, LETRA = 7.9, TOPO = 140, VAO = 70;
+  function el(pai, nome, atributos, texto) {
+    var e = document.createElementNS(NS, nome);
+    for (var a in atributos) { e.setAttribute(a, atributos[a]); }
+    if (texto !== undefined) { e.textContent = texto; }
+    if (pai) { pai.appendChild(e); }
+    return e;
+  }
+  function caixa(svg, x, y, w, h, titulo, linhas, classe, rotulo) {
+    var g = el(svg, 'g', { 'class': classe, 'data-rotulo': rotulo });
+    el(g, 'rect', { 'class': 'caixa', x: x, y: y, width: w, height: h });
+    el(g, 'rect', { 'class': 'titulo', x: x, y: y, width: w, height: LINHA + 4 });
+    el(g, 'text', { x: x + 8, y: y + 16 }, titulo);
+    linhas.forEach(function (l, i) { el(g, 'text', { x: x + 8, y: y + 22 + LINHA * (i + 1) }, l); });
+  }
+  function seta(svg, p, tipo, nome) {
+    var g = el(svg, 'g', { 'class': 'seta-' + tipo, 'data-nome': nome }), d = '';
+    for (var i = 0; i < p.length; i += 2) { d += (i ? ' L' : 'M') + p[i] + ' ' + p[i + 1]; }
+    el(g, 'path', { d: d });
+    var n = p.length, x = p[n - 2], y = p[n - 1], dx = x - p[n - 4], dy = y - p[n - 3];
+    var c = Math.sqrt(dx * dx + dy * dy) || 1, ux = dx / c, uy = dy / c;
+    el(g, 'polygon', { points: [x, y, x - 9 * ux - 4 * uy, y - 9 * uy + 4 * ux,
+                                x - 9 * ux + 4 * uy, y - 9 * uy - 4 * ux].join(' ') });
+  }
+  function celulas(tr) {
+    return Array.prototype.map.call(tr.children, function (c) { return c.textContent; });
+  }
+  function desenha(quadro) {
+    var tabela = quadro.querySelector('table.cadeia');
+    if (!tabela || quadro.querySelector('svg')) { return; }
+    var cab = celulas(tabela.querySelector('tr.cabeca'));
+    var vagas = Array.prototype.map.call(tabela.querySelectorAll('tr.no, tr.omitidos'), function (tr) {
+      if (tr.className === 'omitidos') { return { omitidos: tr.textContent.split(' ')[0] }; }
+      var c = celulas(tr);
+      return { rotulo: c[0], linhas: ['ant   ' + c[1], 'dados', '  matricula ' + c[2], '  nome      ' + c[3],
+                                      '  n1        ' + c[4], '  n2        ' + c[5], '  n3        ' + c[6],
+                                      'prox  ' + c[7]] };
+    });
+    var maior = 16;
+    vagas.forEach(function (v) {
+      (v.linhas || []).forEach(function (l) { maior = Math.max(maior, Array.from(l).length); });
+    });
+    var w = Math.round(maior * LETRA + 18), h = LINHA * 9 + 12, x = 100;
+    var svg = el(null, 'svg', { xmlns: NS, role: 'img' });
+    el(svg, 'title', {}, quadro.querySelector('h2').textContent);
+    var dq = { x: 20, y: 10, w: 160, h: LINHA * 4 + 12 };
+    caixa(svg, dq.x, dq.y, dq.w, dq.h, cab[0], ['inicio ' + cab[2], 'final  ' + cab[4], 'qtd    ' + cab[6]],
+          'cabeca', 'dq');
+    vagas.forEach(function (v) {
+      v.x = x;
+      v.w = v.linhas ? w : 150;
+      if (v.linhas) { caixa(svg, x, TOPO, w, h, v.rotulo, v.linhas, 'no', v.rotulo); }
+      else { caixa(svg, x, TOPO, v.w, h, v.omitidos + ' nodes', ['', 'not drawn'], 'omitidos', ''); }
+      x += v.w + VAO;
+    });
+    var yAnt = TOPO + 22 + LINHA - 4, yProx = TOPO + 22 + LINHA * 8 - 4;
+    for (var i = 0; i + 1 < vagas.length; i++) {
+      var fim = vagas[i].x + vagas[i].w, seguinte = vagas[i + 1].x;
+      seta(svg, [fim, yProx, seguinte, yProx], 'prox', 'prox');
+      seta(svg, [seguinte, yAnt, fim, yAnt], 'ant', 'ant');
+    }
+    if (vagas.length) {
+      var primeiro = vagas[0], ultimo = vagas[vagas.length - 1], borda = ultimo.x + ultimo.w;
+      el(svg, 'text', { x: 30, y: yAnt + 4 }, 'NULL');
+      seta(svg, [primeiro.x, yAnt, 68, yAnt], 'ant', 'ant');
+      el(svg, 'text', { x: borda + VAO - 10, y: yProx + 4 }, 'NULL');
+      seta(svg, [borda, yProx, borda + VAO - 14, yProx], 'prox', 'prox');
+      var yI = dq.y + 22 + LINHA - 4, yF = dq.y + 22 + 2 * LINHA - 4;
+      var aI = primeiro.x + primeiro.w / 2, aF = ultimo.x + ultimo.w / 2 + 12;
+      seta(svg, [dq.x + dq.w, yI, aI, yI, aI, TOPO], 'ponta', 'inicio');
+      seta(svg, [dq.x + dq.w, yF, aF, yF, aF, TOPO], 'ponta', 'final');
+      x += 30;
+    }
+    var largura = Math.max(x + 40, dq.x + dq.w + 40), altura = vagas.length ? TOPO + h + 20 : dq.h + 30;
+    svg.setAttribute('width', largura);
+    svg.setAttribute('height', altura);
+    svg.setAttribute('viewBox', '0 0 ' + largura + ' ' + altura);
+    var div = document.createElement('div');
+    div.className = 'desenho';
+    div.appendChild(svg);
+    tabela.parentNode.insertBefore(div, tabela);
+  }
+
+  var quadros = document.querySelectorAll('section.quadro');
+  if (quadros.length === 0) { return; }
+  var atual = 0, posicao = document.getElementById('posicao');
+  function mostra(i) {
+    quadros[atual].classList.remove('atual');
+    atual = Math.max(0, Math.min(quadros.length - 1, i));
+    desenha(quadros[atual]);
+    quadros[atual].classList.add('atual');
+    posicao.textContent = 'frame ' + (atual + 1) + ' of ' + quadros.length;
+    if (history.replaceState) { history.replaceState(null, '', '#' + quadros[atual].id); }
+  }
+  document.getElementById('primeiro').onclick = function () { mostra(0); };
+  document.getElementById('anterior').onclick = function () { mostra(atual - 1); };
+  document.getElementById('proximo').onclick = function () { mostra(atual + 1); };
+  document.getElementById('ultimo').onclick = function () { mostra(quadros.length - 1); };
+  document.addEventListener('keydown', function (e) {
+    if (e.altKey || e.ctrlKey || e.metaKey) { return; }
+    var passo = { ArrowLeft: atual - 1, ArrowRight: atual + 1, Home: 0, End: quadros.length - 1 };
+    if (e.key in passo) { e.preventDefault(); mostra(passo[e.key]); }
+  });
+  var pedido = location.hash ? document.getElementById(location.hash.slice(1)) : null, inicio = 0;
+  for (var k = 0; k < quadros.length; k++) { if (quadros[k] === pedido) { inicio = k; } }
+  document.getElementById('controles').hidden = false;
+  document.body.classList.add('passo');
+  mostra(inicio);
+})();
+</script>
+)";
+
+// The chain of a frame as a table, which the page's script draws: a row for
+// the handle, one for each node read, and one for the nodes between the two
+// ends that were not read.
+std::string tabela(const Cadeia &c, const Rotulos &r) {
+    if (c.estado != Cadeia::viva) {
+        return std::string("<p class=\"sem-deque\">") +
+               (c.estado == Cadeia::liberada
+                    ? "dq is released: the handle and every node are freed."
+                    : "dq = NULL: there is no deque.") +
+               "</p>\n";
+    }
+    std::string s = "<table class=\"cadeia\">\n<tr class=\"cabeca\"><th>" +
+                    escapa(r.enderecos ? "Deque at " + r.de(c.dq) : "Deque dq") +
+                    "</th><td>inicio</td><td>" + escapa(r.de(c.cabeca.inicio)) +
+                    "</td><td>final</td><td>" + escapa(r.de(c.cabeca.final)) +
+                    "</td><td>qtd</td><td>" + std::to_string(c.cabeca.qtd) + "</td></tr>\n";
+    auto linha = [&](const NoVisto &n) {
+        const aluno &d = n.campos.dados;
+        s += "<tr class=\"no\"><th>" + escapa(r.de(n.endereco)) + "</th><td>" +
+             escapa(r.de(n.campos.ant)) + "</td><td>" + std::to_string(d.matricula) + "</td><td>" +
+             escapa(nome_entre_aspas(d)) + "</td><td>" + nota(d.n1) + "</td><td>" + nota(d.n2) +
+             "</td><td>" + nota(d.n3) + "</td><td>" + escapa(r.de(n.campos.prox)) + "</td></tr>\n";
+    };
+    if (!c.frente.empty()) {
+        s += "<tr><th>node</th><th>ant</th><th>matricula</th><th>nome</th><th>n1</th><th>n2</th>"
+             "<th>n3</th><th>prox</th></tr>\n";
+    }
+    for (const auto &n : c.frente) {
+        linha(n);
+    }
+    if (c.omitidos > 0) {
+        s += "<tr class=\"omitidos\"><td colspan=\"8\">" + std::to_string(c.omitidos) +
+             " nodes between, not drawn</td></tr>\n";
+    }
+    for (const auto &n : c.fundo) {
+        linha(n);
+    }
+    return s + "</table>\n";
+}
+
+class Html : public Desenho {
+  public:
+    Html(const Rotulos &rotulos, const std::string &titulo) : rotulos_(rotulos) {
+        std::fputs("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
+                   stdout);
+        std::fputs(("<title>" + escapa(titulo) + "</title>\n").c_str(), stdout);
+        std::fputs(estilo, stdout);
+        std::fputs("</head>\n<body>\n", stdout);
+        std::fputs(("<h1>" + escapa(titulo) + "</h1>\n").c_str(), stdout);
+        std::fputs("<nav id=\"controles\" hidden><button id=\"primeiro\">First</button>"
+                   "<button id=\"anterior\">Previous</button>"
+                   "<button id=\"proximo\">Next</button><button id=\"ultimo\">Last</button> "
+                   "<span id=\"posicao\"></span> (keys: left and right arrows, Home, End)</nav>\n",
+                   stdout);
+    }
+
+    void quadro(const Quadro &q) override {
+        std::string s =
+            "<section class=\"quadro\" id=\"frame-" + std::to_string(q.numero) + "\">\n<h2>";
+        s += "<span class=\"n\">" + std::to_string(q.numero) + "</span>";
+        if (!q.origem.empty()) {
+            s += escapa(q.origem) + ": ";
+        }
+        if (!q.erro.empty()) {
+            s += "<span class=\"erro\">refused: " + escapa(q.erro) + "</span></h2>\n";
+        } else {
+            s += "<code class=\"chamada\">" + escapa(q.chamada) + "</code></h2>\n";
+        }
+        if (!q.resultado.empty()) {
+            s += "<p>returns <code class=\"resultado\">" + escapa(q.resultado) + "</code></p>\n";
+        }
+        if (q.recusa_pendente) {
+            s += "<p>(the next malloc will return NULL)</p>\n";
+        }
+        if (!q.impresso.empty()) {
+            s += "<p>printed:</p>\n<pre class=\"impresso\">" + escapa(q.impresso) + "</pre>\n";
+        }
+        s += tabela(q.cadeia, rotulos_) + "</section>\n";
+        std::fputs(s.c_str(), stdout);
+    }
+
+    bool termina() override {
+        std::fputs(roteiro_js, stdout);
+        std::fputs("</body>\n</html>\n", stdout);
+        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+    }
+
+  private:
+    Rotulos rotulos_;
+};
+
+} // namespace
+
+std::unique_ptr<Desenho> desenho_html(const Rotulos &rotulos, const std::string &titulo) {
+    return std::unique_ptr<Desenho>(new Html(rotulos, titulo));
+}

@@ -1,0 +1,207 @@
+// student_deque_explore: runs the demonstration's script, or a learner's own
+// sequence of calls, and after every call draws the deque's chain as the
+// module's nodes hold it, as text or as one HTML page.
+#include "desenho.h"
+#include "interprete.h"
+#include "roteiro.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#define isatty _isatty
+#else
+#include <langinfo.h>
+#include <unistd.h>
+#endif
+#ifdef STUDENT_DEQUE_EDITLINE
+#include <editline/readline.h>
+#endif
+
+namespace {
+
+const char programa[] = "student_deque_explore";
+
+void uso(std::FILE *saida) {
+    std::fprintf(saida,
+                 "usage: %s [--html] [--ascii | --unicode] [--addresses] [FILE | -]\n"
+                 "Draws a deque's chain of nodes after every call. Without FILE it runs the\n"
+                 "demonstration's script; with FILE (- for standard input) it runs the calls\n"
+                 "FILE holds, one a line:\n%s"
+                 "  --html       one HTML page of every frame, instead of text\n"
+                 "  --ascii      draw with ASCII characters only\n"
+                 "  --unicode    draw with box-drawing characters\n"
+                 "  --addresses  name the blocks by their addresses, not dq, n1, n2...\n",
+                 programa, operacoes_aceitas);
+}
+
+struct Opcoes {
+    bool html = false;
+    bool enderecos = false;
+    int tracado = -1; // -1: from the terminal's encoding
+    const char *arquivo = nullptr;
+};
+
+// 0 to go on, else the exit status.
+int le_opcoes(int argc, char **argv, Opcoes &o) {
+    for (int i = 1; i < argc; i++) {
+        const std::string a = argv[i];
+        if (a == "--help") {
+            uso(stdout);
+            return std::fflush(stdout) == 0 ? -1 : 1;
+        } else if (a == "--version") {
+            std::printf("%s %d.%d.%d\n", programa, STUDENT_DEQUE_VERSION_MAJOR,
+                        STUDENT_DEQUE_VERSION_MINOR, STUDENT_DEQUE_VERSION_PATCH);
+            return std::fflush(stdout) == 0 ? -1 : 1;
+        } else if (a == "--html") {
+            o.html = true;
+        } else if (a == "--ascii" || a == "--unicode") {
+            o.tracado = a == "--ascii" ? 0 : 1;
+        } else if (a == "--addresses") {
+            o.enderecos = true;
+        } else if ((a.size() > 1 && a[0] == '-') || o.arquivo != nullptr) {
+            std::fprintf(stderr, "%s: %s '%s'\n", programa,
+                         o.arquivo != nullptr ? "one FILE only, not also" : "unknown option",
+                         argv[i]);
+            uso(stderr);
+            return 2;
+        } else {
+            o.arquivo = argv[i];
+        }
+    }
+    return 0;
+}
+
+// Box-drawing characters where the terminal's encoding is UTF-8.
+Tracado tracado_do_terminal() {
+#ifdef _WIN32
+    return GetConsoleOutputCP() == CP_UTF8 ? Tracado::unicode : Tracado::ascii;
+#else
+    // Only the character type is taken from the environment: numbers are
+    // read and printed as in C.
+    if (std::setlocale(LC_CTYPE, "") == nullptr) {
+        return Tracado::ascii;
+    }
+    const char *codigo = nl_langinfo(CODESET);
+    return std::strcmp(codigo, "UTF-8") == 0 ? Tracado::unicode : Tracado::ascii;
+#endif
+}
+
+// One line without its newline; false at the end of input.
+bool le_linha(std::FILE *entrada, bool interativo, std::string &linha) {
+    linha.clear();
+#ifdef STUDENT_DEQUE_EDITLINE
+    if (interativo) {
+        char *lida = readline("deque> ");
+        if (lida == nullptr) {
+            return false;
+        }
+        linha = lida;
+        if (*lida != '\0') {
+            add_history(lida);
+        }
+        std::free(lida);
+        return true;
+    }
+#else
+    if (interativo) {
+        std::fputs("deque> ", stdout);
+        std::fflush(stdout);
+    }
+#endif
+    int c = std::getc(entrada);
+    if (c == EOF) {
+        return false;
+    }
+    while (c != EOF && c != '\n') {
+        linha += static_cast<char>(c);
+        c = std::getc(entrada);
+    }
+    return true;
+}
+
+// The learner's lines: a refused one stops a file with status 1, after the
+// chain as it stood; at a prompt the learner goes on.
+int sequencia(Sessao &sessao, const char *arquivo) {
+    const bool padrao = std::strcmp(arquivo, "-") == 0;
+    std::FILE *entrada = padrao ? stdin : std::fopen(arquivo, "r");
+    if (entrada == nullptr) {
+        std::fprintf(stderr, "%s: cannot open %s: %s\n", programa, arquivo, std::strerror(errno));
+        return 1;
+    }
+    const bool interativo = padrao && isatty(0) != 0;
+    const char *nome = padrao ? "standard input" : arquivo;
+    Interprete interprete(sessao);
+    std::string linha;
+    std::string erro;
+    unsigned long numero = 0;
+    int status = 0;
+    while (status == 0 && le_linha(entrada, interativo, linha)) {
+        numero++;
+        if (!interprete.executa(linha, numero, erro)) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s: %s:%lu: %s\n", programa, nome, numero, erro.c_str());
+            status = interativo ? 0 : 1;
+        }
+        sessao.conclui();
+    }
+    if (status == 0 && std::ferror(entrada) != 0) {
+        std::fprintf(stderr, "%s: cannot read %s: %s\n", programa, nome, std::strerror(errno));
+        status = 1;
+    }
+    if (status == 0) {
+        interprete.fim();
+    }
+    if (!padrao) {
+        std::fclose(entrada);
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    Opcoes o;
+    const int pedido = le_opcoes(argc, argv, o);
+    if (pedido != 0) {
+        return pedido < 0 ? 0 : pedido;
+    }
+    const Tracado tracado = o.tracado < 0 ? tracado_do_terminal()
+                                          : (o.tracado == 1 ? Tracado::unicode : Tracado::ascii);
+    Captura captura;
+    if (!captura.aberta()) {
+        std::fprintf(stderr, "%s: cannot make a temporary file for what the calls print: %s\n",
+                     programa, std::strerror(errno));
+        return 1;
+    }
+    Rotulos rotulos;
+    rotulos.enderecos = o.enderecos;
+    const std::string titulo = std::string("student_deque: ") +
+                               (o.arquivo == nullptr ? "the demonstration's script" : o.arquivo);
+    std::unique_ptr<Desenho> desenho =
+        o.html ? desenho_html(rotulos, titulo) : desenho_texto(tracado, rotulos);
+    Sessao sessao(*desenho, captura);
+    int status = 0;
+    if (o.arquivo == nullptr) {
+        roteiro(sessao);
+    } else {
+        status = sequencia(sessao, o.arquivo);
+    }
+    const bool capturou = sessao.conclui();
+    errno = 0;
+    if (!desenho->termina()) {
+        std::fprintf(stderr, "%s: cannot write the output: %s\n", programa,
+                     std::strerror(errno != 0 ? errno : EIO));
+        return 1;
+    }
+    if (!capturou) {
+        std::fprintf(stderr, "%s: what a call printed could not be kept whole\n", programa);
+        return 1;
+    }
+    return status;
+}

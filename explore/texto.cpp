@@ -1,0 +1,215 @@
+// A frame as text, in 80 columns: the call and its result, what it printed
+// (each line behind a bar), then the handle and the nodes one below the
+// other, prox pointing down and ant up.
+#include "desenho.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Tracos {
+    const char *h, *v, *canto_se, *canto_sd, *canto_ie, *canto_id, *baixo, *cima, *seta, *pontos;
+};
+const Tracos ascii{"-", "|", "+", "+", "+", "+", "v", "^", ">", ":"};
+const Tracos unicode{"─", "│", "┌", "┐", "└", "┘", "▼", "▲", "►", "⋮"};
+
+std::string repete(const char *s, std::size_t n) {
+    std::string r;
+    for (std::size_t i = 0; i < n; i++) {
+        r += s;
+    }
+    return r;
+}
+
+// Pads a label to a column.
+std::string campo(const std::string &s, std::size_t n) {
+    return s + std::string(n > colunas(s) ? n - colunas(s) : 0, ' ');
+}
+
+const char margem[] = "    ";        // the call and its output
+const std::size_t coluna_caixa = 11; // where the boxes start
+const std::size_t coluna_prox = 13;  // the arrows between the nodes
+const std::size_t coluna_ant = 21;
+
+class Texto : public Desenho {
+  public:
+    Texto(Tracado tracado, const Rotulos &rotulos)
+        : t_(tracado == Tracado::unicode ? unicode : ascii), rotulos_(rotulos) {}
+
+    void quadro(const Quadro &q) override {
+        cabecalho(q);
+        cadeia(q.cadeia);
+        std::fputs("\n", stdout);
+    }
+
+    bool termina() override { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
+
+  private:
+    void linha(const std::string &s) {
+        std::fputs(s.c_str(), stdout);
+        std::fputc('\n', stdout);
+    }
+
+    void cabecalho(const Quadro &q) {
+        std::string topo = "[" + std::to_string(q.numero) + "] ";
+        if (!q.origem.empty()) {
+            topo += q.origem + ": ";
+        }
+        if (!q.erro.empty()) {
+            linha(topo + "refused: " + q.erro);
+        } else {
+            linha(topo + q.chamada);
+        }
+        if (!q.resultado.empty()) {
+            linha(std::string(margem) + "returns " + q.resultado);
+        }
+        if (q.recusa_pendente) {
+            linha(std::string(margem) + "(the next malloc will return NULL)");
+        }
+        impresso(q.impresso);
+        linha("");
+    }
+
+    // Each line of the output behind a bar, empty lines too, so that what the
+    // call printed is told apart from the picture.
+    void impresso(const std::string &texto) {
+        if (texto.empty()) {
+            return;
+        }
+        linha(std::string(margem) + "printed:");
+        std::size_t inicio = 0;
+        while (inicio < texto.size()) {
+            std::size_t fim = texto.find('\n', inicio);
+            if (fim == std::string::npos) {
+                fim = texto.size();
+            }
+            std::string resto = texto.substr(inicio, fim - inicio);
+            linha(std::string(margem) + t_.v + (resto.empty() ? "" : " " + resto));
+            inicio = fim + 1;
+        }
+    }
+
+    // A box whose first line carries its name and a marker on its left.
+    void caixa(const std::string &marcador, const std::string &nome,
+               const std::vector<std::string> &linhas, std::size_t minimo = 0,
+               const std::string &marcador_fim = "") {
+        std::size_t w = std::max(minimo, colunas(nome) + 4);
+        for (const auto &l : linhas) {
+            w = std::max(w, colunas(l) + 2);
+        }
+        const std::string recuo(coluna_caixa, ' ');
+        linha(campo(marcador, coluna_caixa) + t_.canto_se + t_.h + " " + nome + " " +
+              repete(t_.h, w - colunas(nome) - 3) + t_.canto_sd);
+        for (const auto &l : linhas) {
+            linha(recuo + t_.v + " " + campo(l, w - 2) + " " + t_.v);
+        }
+        linha(campo(marcador_fim, coluna_caixa) + t_.canto_ie + repete(t_.h, w) + t_.canto_id);
+    }
+
+    std::string em(std::size_t coluna, const std::string &s, const std::string &antes = "") {
+        return campo(antes, coluna) + s;
+    }
+
+    void setas_entre() {
+        linha(em(coluna_ant, t_.cima, em(coluna_prox, t_.v)));
+        linha(em(coluna_ant, std::string(t_.v) + " ant", em(coluna_prox, t_.v, "        prox")));
+        linha(em(coluna_ant, t_.v, em(coluna_prox, t_.baixo)));
+    }
+
+    static std::vector<std::string> linhas_do_no(const NoVisto &n, const Rotulos &r) {
+        const aluno &d = n.campos.dados;
+        return {"ant    " + r.de(n.campos.ant),
+                "dados  matricula  " + std::to_string(d.matricula),
+                "       nome       " + nome_entre_aspas(d),
+                "       n1         " + nota(d.n1),
+                "       n2         " + nota(d.n2),
+                "       n3         " + nota(d.n3),
+                "prox   " + r.de(n.campos.prox)};
+    }
+
+    // The handle's ends point at the box's top line (inicio) and bottom line
+    // (final), so that one node that is both shows both.
+    void no(const NoVisto &n, const Cadeia &c, std::size_t w) {
+        const std::string inicio =
+            n.endereco == c.cabeca.inicio ? std::string("inicio ") + t_.h + t_.seta : std::string();
+        const std::string final = n.endereco == c.cabeca.final
+                                      ? std::string("final ") + t_.h + t_.h + t_.seta
+                                      : std::string();
+        caixa(inicio, rotulos_.de(n.endereco), linhas_do_no(n, rotulos_), w, final);
+    }
+
+    void cadeia(const Cadeia &c) {
+        if (c.estado == Cadeia::sem_deque) {
+            linha(std::string(margem) + "dq = NULL: there is no deque");
+            return;
+        }
+        if (c.estado == Cadeia::liberada) {
+            linha(std::string(margem) + "dq is released: the handle and every node are freed");
+            return;
+        }
+        std::string marcador = std::string(margem) + "dq " + t_.h + t_.h + t_.seta;
+        if (rotulos_.enderecos) {
+            linha(std::string(margem) + "dq = " + rotulos_.de(c.dq));
+        }
+        caixa(marcador, rotulos_.enderecos ? "Deque" : "Deque dq",
+              {"inicio  " + rotulos_.de(c.cabeca.inicio), "final   " + rotulos_.de(c.cabeca.final),
+               "qtd     " + std::to_string(c.cabeca.qtd)});
+        if (c.frente.empty()) {
+            return;
+        }
+        linha("");
+        linha(em(coluna_ant - 2, "NULL"));
+        linha(em(coluna_ant, t_.cima));
+        linha(em(coluna_ant, std::string(t_.v) + " ant"));
+        const std::size_t w = largura_dos_nos(c);
+        nos(c.frente, c, w);
+        if (c.omitidos > 0) {
+            setas_entre();
+            linha(em(coluna_ant, t_.pontos, em(coluna_prox, t_.pontos)));
+            linha(em(coluna_ant,
+                     std::string(t_.pontos) + "   " + std::to_string(c.omitidos) +
+                         " nodes between, not drawn",
+                     em(coluna_prox, t_.pontos)));
+            linha(em(coluna_ant, t_.pontos, em(coluna_prox, t_.pontos)));
+            setas_entre();
+            nos(c.fundo, c, w);
+        }
+        linha(em(coluna_prox, std::string(t_.v) + " prox"));
+        linha(em(coluna_prox, t_.baixo));
+        linha(em(coluna_prox - 2, "NULL"));
+    }
+
+    void nos(const std::vector<NoVisto> &lista, const Cadeia &c, std::size_t w) {
+        for (std::size_t i = 0; i < lista.size(); i++) {
+            if (i > 0) {
+                setas_entre();
+            }
+            no(lista[i], c, w);
+        }
+    }
+
+    // One width for every node of a frame, the widest's.
+    std::size_t largura_dos_nos(const Cadeia &c) const {
+        std::size_t w = 0;
+        for (const auto *lista : {&c.frente, &c.fundo}) {
+            for (const auto &n : *lista) {
+                for (const auto &l : linhas_do_no(n, rotulos_)) {
+                    w = std::max(w, colunas(l) + 2);
+                }
+            }
+        }
+        return w;
+    }
+
+    const Tracos &t_;
+    Rotulos rotulos_;
+};
+
+} // namespace
+
+std::unique_ptr<Desenho> desenho_texto(Tracado tracado, const Rotulos &rotulos) {
+    return std::unique_ptr<Desenho>(new Texto(tracado, rotulos));
+}

@@ -1,0 +1,33 @@
+// What the learner's program reads of a deque: the handle's fields and each
+// node's links and record, as they stand. Not part of the library: only a
+// copy of the module compiled with STUDENT_DEQUE_VISTA has these functions,
+// so the installed header, the exported symbols and the ABI know nothing of
+// the nodes. Nothing here changes a deque.
+#ifndef STUDENT_DEQUE_VISTA_H
+#define STUDENT_DEQUE_VISTA_H
+
+#include "student_deque.h"
+
+// A node, known by its address only; its layout stays inside the module.
+struct elemento;
+
+struct vista_cabeca {
+    const elemento *inicio;
+    const elemento *final;
+    int qtd;
+};
+
+struct vista_no {
+    const elemento *ant;
+    aluno dados;
+    const elemento *prox;
+};
+
+// The handle's fields; a null handle gives null ends and 0.
+vista_cabeca vista_Deque(const Deque *dq);
+
+// The fields of one node of a live deque, reached from vista_Deque's ends or
+// from another node's links.
+vista_no vista_elemento(const elemento *no);
+
+#endif
