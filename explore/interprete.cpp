@@ -162,7 +162,7 @@ bool Interprete::executa(const std::string &texto, unsigned long numero, std::st
     }
     if (aceita && liberado_ != 0) {
         erro = "the deque was released on line " + std::to_string(liberado_) +
-               "; no call may follow libera_Deque";
+               ", and no call may follow libera_Deque";
         aceita = false;
     }
     if (aceita) {
@@ -190,7 +190,7 @@ bool Interprete::le_registro(const std::vector<std::string> &argumentos, aluno &
     const std::string &nome = argumentos[1];
     if (nome.size() >= sizeof al.nome) {
         erro = "the name is " + std::to_string(nome.size()) +
-               " bytes long; a record holds at most " + std::to_string(sizeof al.nome - 1);
+               " bytes long, and a record holds at most " + std::to_string(sizeof al.nome - 1);
         return false;
     }
     if (nome.find('\0') != std::string::npos) {
@@ -220,7 +220,7 @@ bool Interprete::chama(const std::string &operacao, const std::vector<std::strin
     if (operacao == "cria_Deque") {
         if (dq_ != nullptr) {
             erro = "the deque of line " + std::to_string(criado_) +
-                   " is still held; another cria_Deque would lose it";
+                   " is still held: another cria_Deque would lose it";
             return false;
         }
         dq_ = sessao_.cria_Deque();

@@ -1,0 +1,80 @@
+# Runs the learner's program once and checks what it did: its standard
+# output against a golden file (or a pattern), its standard error against a
+# pattern, and its exit status.
+#
+#   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file] [-DGOLDEN=file | -DPATTERN=regex]
+#         [-DPRINTED=demo-golden] [-DSTDERR=regex] [-DSTATUS=n] [-DEMULATOR=cmd|arg]
+#         [-DWINDOWS=ON] -P check_run.cmake
+#
+# INPUT is standard input (the null device if unset). With PRINTED, the
+# lines the frames show as printed are put together and compared with the
+# demo's golden output, less its last line, the pause prompt. STDERR must
+# match the whole of standard error (empty if unset); an emulator may add
+# lines of its own, so under one only the pattern's own lines are looked for.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" args "${ARGS}")
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+if(NOT INPUT)
+  set(INPUT /dev/null)
+endif()
+if(NOT DEFINED STATUS)
+  set(STATUS 0)
+endif()
+execute_process(
+  COMMAND ${emulator} ${EXE} ${args}
+  INPUT_FILE ${INPUT}
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  RESULT_VARIABLE status
+  TIMEOUT 120)
+if(WINDOWS)
+  string(REPLACE "\r\n" "\n" out "${out}")
+  string(REPLACE "\r\n" "\n" err "${err}")
+endif()
+
+function(fail what)
+  get_filename_component(name "${GOLDEN}${PRINTED}" NAME_WE)
+  string(MAKE_C_IDENTIFIER "${name}${ARGS}" name)
+  set(actual "${CMAKE_CURRENT_BINARY_DIR}/explore_${name}.actual.txt")
+  file(WRITE "${actual}" "${out}")
+  message(FATAL_ERROR "${what}; the standard output is in ${actual}, and the standard error was [${err}]")
+endfunction()
+
+if(GOLDEN)
+  file(READ "${GOLDEN}" expected)
+  if(NOT out STREQUAL expected)
+    fail("the output differs from ${GOLDEN}")
+  endif()
+endif()
+if(PATTERN AND NOT out MATCHES "${PATTERN}")
+  fail("the output does not match [${PATTERN}]")
+endif()
+if(PRINTED)
+  # A printed line is shown behind a bar at the frame's margin of four
+  # columns; the boxes and arrows start further in.
+  string(REGEX MATCHALL "\n    [|][^\n]*" lines "\n${out}")
+  set(printed "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^\n    [|] ?" "" line "${line}")
+    string(APPEND printed "${line}\n")
+  endforeach()
+  file(READ "${PRINTED}" demo)
+  string(REGEX REPLACE "[^\n]*\n$" "" demo "${demo}")
+  if(NOT printed STREQUAL demo)
+    fail("the lines shown as printed are not the demo's output of ${PRINTED}: they are [${printed}]")
+  endif()
+endif()
+if(NOT status EQUAL STATUS)
+  fail("the exit status was [${status}], not ${STATUS}")
+endif()
+if(EMULATOR)
+  if(STDERR AND NOT err MATCHES "${STDERR}")
+    fail("the standard error does not hold [${STDERR}]")
+  endif()
+elseif(STDERR)
+  if(NOT err MATCHES "^${STDERR}$")
+    fail("the standard error is not [${STDERR}]")
+  endif()
+elseif(NOT err STREQUAL "")
+  fail("the standard error was not empty")
+endif()
