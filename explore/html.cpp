@@ -172,11 +172,16 @@ const char roteiro_js[] = R"(<script>
     var passo = { ArrowLeft: atual - 1, ArrowRight: atual + 1, Home: 0, End: quadros.length - 1 };
     if (e.key in passo) { e.preventDefault(); mostra(passo[e.key]); }
   });
-  var pedido = location.hash ? document.getElementById(location.hash.slice(1)) : null, inicio = 0;
-  for (var k = 0; k < quadros.length; k++) { if (quadros[k] === pedido) { inicio = k; } }
+  // A frame named in the address, as a link to one frame gives it.
+  function pedido() {
+    var alvo = location.hash ? document.getElementById(location.hash.slice(1)) : null;
+    for (var k = 0; k < quadros.length; k++) { if (quadros[k] === alvo) { return k; } }
+    return -1;
+  }
+  window.addEventListener('hashchange', function () { if (pedido() >= 0) { mostra(pedido()); } });
   document.getElementById('controles').hidden = false;
   document.body.classList.add('passo');
-  mostra(inicio);
+  mostra(Math.max(0, pedido()));
 })();
 </script>
 )";

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""The learner's page of the demo's script, in headless Chromium.
+
+usage: browser.py EXPLORE CHROMIUM CHROMEDRIVER
+
+Writes the page and the ASCII frames of the same run, then, with scripts
+on, steps through every frame with the arrow keys and checks that one frame
+shows at a time, with the nodes the text frame draws and the arrows between
+them; then tries Home, End and the four buttons. With scripts off, every
+frame and its chain must be visible. Nothing may be fetched.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+
+def frames_of_text(text):
+    """Each text frame's node labels, in order, with None for the gap."""
+    frames = []
+    for line in text.split("\n"):
+        if re.match(r"^\[\d+\] ", line):
+            frames.append([])
+        match = re.match(r"^.{11}\+- (n\d+) -", line)
+        if match:
+            frames[-1].append(match.group(1))
+        if "nodes between, not drawn" in line:
+            frames[-1].append(None)
+    return frames
+
+
+def browser(chromium, chromedriver, profile, scripts):
+    options = Options()
+    options.binary_location = chromium
+    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", "--window-size=1400,900", "--user-data-dir=" + profile]:
+        options.add_argument(flag)
+    if not scripts:
+        options.add_argument("--blink-settings=scriptEnabled=false")
+    # Chromium's sandbox cannot start as root; users are not root.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    return webdriver.Chrome(service=Service(chromedriver), options=options)
+
+
+def check_frame(driver, index, expected, failures):
+    shown = [s for s in driver.find_elements(By.CSS_SELECTOR, "section.quadro") if s.is_displayed()]
+    if len(shown) != 1 or shown[0].get_attribute("id") != "frame-%d" % (index + 1):
+        failures.append("frame %d: shown %s" % (index + 1, [s.get_attribute("id") for s in shown]))
+        return
+    section = shown[0]
+    labels = [g.get_attribute("data-rotulo") or None
+              for g in section.find_elements(By.CSS_SELECTOR, "svg g.no, svg g.omitidos")]
+    if labels != expected:
+        failures.append("frame %d: nodes %s, not %s" % (index + 1, labels, expected))
+    slots = len(expected)
+    for kind, want in (("prox", slots), ("ant", slots), ("ponta", 2 if slots else 0)):
+        have = len(section.find_elements(By.CSS_SELECTOR, "svg g.seta-%s path" % kind))
+        if have != want:
+            failures.append("frame %d: %d %s arrows, not %d" % (index + 1, have, kind, want))
+    if section.find_elements(By.CSS_SELECTOR, "table.cadeia") and not section.find_elements(
+            By.CSS_SELECTOR, "svg"):
+        failures.append("frame %d: its chain is not drawn" % (index + 1))
+
+
+def position(driver):
+    return driver.find_element(By.ID, "posicao").text
+
+
+def with_scripts(driver, url, frames, failures):
+    driver.get(url)
+    body = driver.find_element(By.TAG_NAME, "body")
+    for index, expected in enumerate(frames):
+        if index > 0:
+            body.send_keys(Keys.ARROW_RIGHT)
+        check_frame(driver, index, expected, failures)
+    last = len(frames)
+    steps = [(Keys.HOME, 1), (Keys.ARROW_LEFT, 1), (Keys.END, last), (Keys.ARROW_RIGHT, last),
+             (Keys.ARROW_LEFT, last - 1)]
+    for key, want in steps:
+        body.send_keys(key)
+        if position(driver) != "frame %d of %d" % (want, last):
+            failures.append("after a key: %r, not frame %d" % (position(driver), want))
+    for button, want in (("primeiro", 1), ("proximo", 2), ("ultimo", last), ("anterior", last - 1)):
+        driver.find_element(By.ID, button).click()
+        if position(driver) != "frame %d of %d" % (want, last):
+            failures.append("after %s: %r, not frame %d" % (button, position(driver), want))
+    check_frame(driver, last - 2, frames[last - 2], failures)
+    # A frame named in the address opens first, as for a slide.
+    driver.get(url + "#frame-7")
+    check_frame(driver, 6, frames[6], failures)
+    fetched = driver.execute_script(
+        "return performance.getEntriesByType('resource').map(function (e) { return e.name; })")
+    if fetched:
+        failures.append("the page fetched %s" % fetched)
+
+
+def without_scripts(driver, url, frames, failures):
+    driver.get(url)
+    sections = driver.find_elements(By.CSS_SELECTOR, "section.quadro")
+    if len(sections) != len(frames):
+        failures.append("scripts off: %d frames, not %d" % (len(sections), len(frames)))
+    for index, section in enumerate(sections):
+        rows = [r for r in section.find_elements(By.CSS_SELECTOR, "table.cadeia tr.no") if r.is_displayed()]
+        if not section.is_displayed() or len(rows) != len([n for n in frames[index] if n]):
+            failures.append("scripts off: frame %d not readable" % (index + 1))
+
+
+def main():
+    explore, chromium, chromedriver = sys.argv[1:4]
+    with tempfile.TemporaryDirectory() as work:
+        page = os.path.join(work, "script.html")
+        with open(page, "wb") as out:
+            subprocess.run([explore, "--html"], stdout=out, check=True)
+        text = subprocess.run([explore, "--ascii"], stdout=subprocess.PIPE, check=True).stdout
+        frames = frames_of_text(text.decode())
+        url = "file://" + page
+        failures = []
+        for scripts, run in ((True, with_scripts), (False, without_scripts)):
+            driver = browser(chromium, chromedriver, os.path.join(work, "profile-%s" % scripts), scripts)
+            try:
+                run(driver, url, frames, failures)
+            finally:
+                driver.quit()
+    for failure in failures:
+        print(failure)
+    print("%d frames stepped through, %d failures" % (len(frames), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
