@@ -6,7 +6,8 @@
 #   development   the header, the static archive, the shared library's link,
 #                 the CMake package, man page 3
 #   pkgconfig     the pkg-config file
-#   demo          the demonstration program and man page 1
+#   demo          the demonstration program, the learner's program and their
+#                 man pages 1
 #   docs          the licence and the changelog
 include(GNUInstallDirs)
 # The directories an install makes are 755 whatever the umask, as its files
@@ -59,6 +60,13 @@ if(TARGET student_deque_demo)
   endif()
   install(TARGETS student_deque_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
   install(FILES ${PROJECT_SOURCE_DIR}/man/student_deque_demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT demo)
+endif()
+# The learner's program carries its own copy of the module, so it needs no
+# library at run time; it goes with the demo, whose script it draws.
+if(TARGET student_deque_explore)
+  install(TARGETS student_deque_explore RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
+  install(FILES ${PROJECT_SOURCE_DIR}/man/student_deque_explore.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
           COMPONENT demo)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}

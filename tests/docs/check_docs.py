@@ -160,7 +160,8 @@ def man_dates(source):
     the page. Outside a git checkout, or without git, there is no history to
     read, and the case is skipped."""
     import datetime
-    pages = [os.path.join("man", "student_deque.3"), os.path.join("man", "student_deque_demo.1")]
+    pages = [os.path.join("man", name)
+             for name in ("student_deque.3", "student_deque_demo.1", "student_deque_explore.1")]
     checked = 0
     for page in pages:
         log = git(source, "log", "-1", "--format=%cd", "--date=short", "--", page)

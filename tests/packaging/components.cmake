@@ -21,7 +21,7 @@ set(components
     "runtime|${LIBDIR}/libstudent_deque\\.so\\.[0-9]+|${LIBDIR}/libstudent_deque\\.so\\.[0-9]+\\.[0-9]+\\.[0-9]+"
     "development|include/student_deque\\.h|${LIBDIR}/libstudent_deque\\.a|${LIBDIR}/libstudent_deque\\.so|${LIBDIR}/cmake/student_deque/student_deque-config\\.cmake|${LIBDIR}/cmake/student_deque/student_deque-config-version\\.cmake|${LIBDIR}/cmake/student_deque/student_deque-targets\\.cmake|${LIBDIR}/cmake/student_deque/student_deque-targets-[a-z]+\\.cmake|${man3}"
     "pkgconfig|${LIBDIR}/pkgconfig/student_deque\\.pc"
-    "demo|bin/student_deque_demo|${MANDIR}/man1/student_deque_demo\\.1"
+    "demo|bin/student_deque_demo|${MANDIR}/man1/student_deque_demo\\.1|bin/student_deque_explore|${MANDIR}/man1/student_deque_explore\\.1"
     "docs|share/doc/student_deque/LICENSE|share/doc/student_deque/CHANGELOG\\.md")
 
 set(all "")

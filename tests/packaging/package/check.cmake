@@ -1,6 +1,6 @@
 # Makes the Windows .zip from this build, unpacks it into a scratch
 # directory and checks what it holds: the header, the libraries, the
-# documents, and the demo, which must run to the golden output; its name,
+# documents, and the two programs, which must run to their golden output; its name,
 # top directory, modes and dates; and a program built from its pkg-config
 # file against its archive.
 #
@@ -28,6 +28,9 @@ endforeach()
 if(WITH_DEMO)
   run(${CMAKE_COMMAND} -DEXE=${zip_root}/bin/student_deque_demo.exe -DGOLDEN=${GOLDEN} -DEMULATOR=${EMULATOR}
       -DWINDOWS=ON -P ${SOURCE_DIR}/tests/demo/check_output.cmake)
+  run(${CMAKE_COMMAND} -DEXE=${zip_root}/bin/student_deque_explore.exe -DARGS=--ascii
+      -DGOLDEN=${SOURCE_DIR}/tests/explore/golden/script_ascii.txt -DEMULATOR=${EMULATOR} -DWINDOWS=ON
+      -P ${SOURCE_DIR}/tests/explore/check_run.cmake)
 endif()
 # Its name, its one top directory, and the modes and dates of its entries.
 if(PYTHON)
