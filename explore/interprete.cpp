@@ -1,10 +1,12 @@
 #include "interprete.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 const char *const operacoes_aceitas =
     "  cria_Deque                 libera_Deque\n"
@@ -123,12 +125,10 @@ const Operacao operacoes[] = {
 };
 
 const Operacao *procura(const std::string &nome) {
-    for (const auto &op : operacoes) {
-        if (nome == op.nome) {
-            return &op;
-        }
-    }
-    return nullptr;
+    const auto *fim = std::end(operacoes);
+    const auto *op =
+        std::find_if(std::begin(operacoes), fim, [&](const Operacao &o) { return nome == o.nome; });
+    return op == fim ? nullptr : op;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "alocador.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,7 @@ Cadeia le_cadeia(const Deque *dq) {
     c.frente = segue(c.cabeca.inicio, nos_por_ponta, false);
     std::vector<NoVisto> fim = segue(c.cabeca.final, nos_por_ponta, true);
     c.fundo.assign(fim.rbegin(), fim.rend());
-    c.omitidos = static_cast<long>(c.cabeca.qtd) - 2 * nos_por_ponta;
+    c.omitidos = static_cast<long>(c.cabeca.qtd - 2 * nos_por_ponta);
     return c;
 }
 
@@ -106,9 +107,7 @@ std::string registro(const aluno &al) {
 }
 
 std::size_t colunas(const std::string &s) {
-    std::size_t n = 0;
-    for (char c : s) {
-        n += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-    }
-    return n;
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
 }

@@ -220,6 +220,10 @@ void imprime_Deque(const Deque *dq) {
 #ifdef STUDENT_DEQUE_VISTA
 #include "student_deque_vista.h"
 
+// Called only by the learner's program, which cppcheck does not see with
+// the module.
+
+// cppcheck-suppress unusedFunction
 vista_cabeca vista_Deque(const Deque *dq) {
     if (dq == nullptr) {
         return vista_cabeca{nullptr, nullptr, 0};
@@ -227,5 +231,6 @@ vista_cabeca vista_Deque(const Deque *dq) {
     return vista_cabeca{dq->inicio, dq->final, dq->qtd};
 }
 
+// cppcheck-suppress unusedFunction
 vista_no vista_elemento(const Elem *no) { return vista_no{no->ant, no->dados, no->prox}; }
 #endif
