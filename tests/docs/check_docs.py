@@ -34,6 +34,8 @@
                                newest release by a commit of this clone, and
                                builds the README's C example (skipped outside
                                a full git clone)
+  readme_frame                 the README's frame of the learner's program is
+                               the program's own, as its golden frames hold it
   readme_demo CMAKE MAKE       the README's command for the demo, run as
                                written on a pseudo-terminal in a copy of the
                                tree, stops at the prompt, stays there, and ends
@@ -481,6 +483,21 @@ def readme_demo(source, cmake, make):
             job.kill()
 
 
+def readme_frame(source):
+    """The README's frame of the learner's program is the fifth frame of the
+    demo's script as the golden frames have it, which the explore tests
+    compare with the program's own output."""
+    readme = read(os.path.join(source, "README.md"))
+    shown = re.search(r"Here is the fifth frame.*?\n```\n(.*?)\n```\n", readme, re.S | re.M)
+    golden = read(os.path.join(source, "tests", "explore", "golden", "script_unicode.txt"))
+    frame = golden[golden.index("\n[5] ") + 1:golden.index("\n[6] ")].rstrip("\n")
+    if not shown:
+        fail("README.md has no block after 'Here is the fifth frame'")
+    if shown.group(1) != frame:
+        fail("README.md's frame is not the fifth of tests/explore/golden/script_unicode.txt:\n%s" % frame)
+    print("README.md's frame is the program's fifth frame of the demo's script")
+
+
 # Each case with the tools it takes after SOURCE_DIR, by the names the build
 # gives them (tests/docs/CMakeLists.txt); `--list` prints them, and the
 # build makes a test of each case whose tools it has.
@@ -494,6 +511,7 @@ CASES = {
     "readme_consumer": (readme_consumer, ("cmake", "installed_build")),
     "readme_fetchcontent": (readme_fetchcontent, ("cmake", "git")),
     "readme_demo": (readme_demo, ("cmake", "make")),
+    "readme_frame": (readme_frame, ()),
 }
 
 
