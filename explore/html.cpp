@@ -1,17 +1,18 @@
-// Every frame in one self-contained page: each frame a section with its call,
-// its output and its chain as a table, so that the page reads whole with
-// scripts off; the script at the end shows one frame at a time, drawn in
-// SVG, with buttons and keys to step. Nothing is fetched. A frame costs the
-// page some hundred bytes, and only the frame shown is drawn, so that a page
-// of many thousand calls still opens.
+// Every frame in one self-contained page. Each frame is a section with its
+// call, its output and its chain as lines of text, so that the page reads
+// whole with scripts off; with scripts on, the page shows one frame at a
+// time, its chain drawn in SVG from those lines, with buttons and keys to
+// step. Nothing is fetched. A frame is a handful of elements and some
+// hundred bytes, the frames not shown are never laid out, and only the
+// frame shown is drawn, so that a page of a hundred thousand calls opens.
 #include "desenho.h"
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
+// Text of an element: no attribute takes anything but numbers.
 std::string escapa(const std::string &s) {
     std::string r;
     for (char c : s) {
@@ -25,9 +26,6 @@ std::string escapa(const std::string &s) {
         case '>':
             r += "&gt;";
             break;
-        case '"':
-            r += "&quot;";
-            break;
         default:
             r += c;
         }
@@ -35,16 +33,16 @@ std::string escapa(const std::string &s) {
     return r;
 }
 
-const char estilo[] = R"(<style>
+// The class set here, before any frame arrives, keeps the frames out of the
+// layout while the page loads; with scripts off it is never set.
+const char cabeca[] = R"(<script>document.documentElement.className = 'passo';</script>
+<style>
 body { font-family: sans-serif; margin: 1em 2em; color: #111; background: #fff; }
 h1 { font-size: 1.3em; }
-section.quadro { border-top: 1px solid #bbb; padding: 0.5em 0 1em; }
-section.quadro h2 { font-size: 1.05em; font-weight: normal; }
-section.quadro h2 .n { font-weight: bold; margin-right: 0.5em; }
+section { border-top: 1px solid #bbb; padding: 0.5em 0 1em; }
+h2 { font-size: 1.05em; font-weight: normal; }
 .erro { color: #a00; }
 pre.impresso { background: #f4f4f4; border-left: 4px solid #999; padding: 0.4em 0.8em; tab-size: 8; }
-table.cadeia { border-collapse: collapse; font-family: monospace; }
-table.cadeia th, table.cadeia td { border: 1px solid #bbb; padding: 0.1em 0.5em; text-align: left; }
 .desenho { overflow-x: auto; }
 svg text { font-family: monospace; font-size: 13px; fill: #111; white-space: pre; }
 svg .caixa { fill: #fff; stroke: #333; }
@@ -56,20 +54,23 @@ svg .seta-ant path { stroke: #b2481b; } svg .seta-ant polygon { fill: #b2481b; }
 svg .seta-ponta path { stroke: #555; } svg .seta-ponta polygon { fill: #555; }
 nav { position: sticky; top: 0; background: #fff; padding: 0.4em 0; }
 nav button { font-size: 1em; margin-right: 0.3em; }
-body.passo section.quadro { display: none; }
-body.passo section.quadro.atual { display: block; }
-body.passo table.cadeia { display: none; }
+.passo section { display: none; }
+.passo section.atual { display: block; }
+.passo section.atual.desenhado pre.cadeia { display: none; }
 @media print { nav { display: none; } }
 </style>
 )";
 
 // Steps through the frames, and draws the chain of the frame shown from its
-// table: the handle above, the nodes in a row, prox to the right and ant to
+// lines: the handle above, the nodes in a row, prox to the right and ant to
 // the left, NULL at both ends.
 const char roteiro_js[] = R"(<script>
 (function () {
   'use strict';
   var NS = 'http://www.w3.org/2000/svg', LINHA = 18, LETRA = 7.9, TOPO = 140, VAO = 70;
+  var CABECA = /^(.*): inicio (\S+), final (\S+), qtd (-?\d+)$/;
+  var NO = /^(\S+): ant (\S+), dados \{(-?\d+), ("(?:[^"\\]|\\.)*"), (\S+), (\S+), (\S+)\}, prox (\S+)$/;
+  var ENTRE = /^\.\.\. (\d+) nodes between/;
   function el(pai, nome, atributos, texto) {
     var e = document.createElementNS(NS, nome);
     for (var a in atributos) { e.setAttribute(a, atributos[a]); }
@@ -93,21 +94,28 @@ const char roteiro_js[] = R"(<script>
     el(g, 'polygon', { points: [x, y, x - 9 * ux - 4 * uy, y - 9 * uy + 4 * ux,
                                 x - 9 * ux + 4 * uy, y - 9 * uy - 4 * ux].join(' ') });
   }
-  function celulas(tr) {
-    return Array.prototype.map.call(tr.children, function (c) { return c.textContent; });
+  // The handle and the row of slots (nodes, and the nodes not drawn) of a
+  // frame's lines; null where the frame has no deque.
+  function le(texto) {
+    var linhas = texto.split('\n'), cab = CABECA.exec(linhas[0]);
+    if (!cab) { return null; }
+    var vagas = [];
+    linhas.slice(1).forEach(function (l) {
+      var m = NO.exec(l), e = ENTRE.exec(l);
+      if (m) {
+        vagas.push({ rotulo: m[1], linhas: ['ant   ' + m[2], 'dados', '  matricula ' + m[3], '  nome      ' + m[4],
+                                           '  n1        ' + m[5], '  n2        ' + m[6], '  n3        ' + m[7],
+                                           'prox  ' + m[8]] });
+      } else if (e) {
+        vagas.push({ omitidos: e[1] });
+      }
+    });
+    return { titulo: cab[1], linhas: ['inicio ' + cab[2], 'final  ' + cab[3], 'qtd    ' + cab[4]], vagas: vagas };
   }
   function desenha(quadro) {
-    var tabela = quadro.querySelector('table.cadeia');
-    if (!tabela || quadro.querySelector('svg')) { return; }
-    var cab = celulas(tabela.querySelector('tr.cabeca'));
-    var vagas = Array.prototype.map.call(tabela.querySelectorAll('tr.no, tr.omitidos'), function (tr) {
-      if (tr.className === 'omitidos') { return { omitidos: tr.textContent.split(' ')[0] }; }
-      var c = celulas(tr);
-      return { rotulo: c[0], linhas: ['ant   ' + c[1], 'dados', '  matricula ' + c[2], '  nome      ' + c[3],
-                                      '  n1        ' + c[4], '  n2        ' + c[5], '  n3        ' + c[6],
-                                      'prox  ' + c[7]] };
-    });
-    var maior = 16;
+    var pre = quadro.querySelector('pre.cadeia'), cadeia = pre && le(pre.textContent);
+    if (!cadeia || quadro.querySelector('svg')) { return; }
+    var vagas = cadeia.vagas, maior = 16;
     vagas.forEach(function (v) {
       (v.linhas || []).forEach(function (l) { maior = Math.max(maior, Array.from(l).length); });
     });
@@ -115,8 +123,7 @@ const char roteiro_js[] = R"(<script>
     var svg = el(null, 'svg', { xmlns: NS, role: 'img' });
     el(svg, 'title', {}, quadro.querySelector('h2').textContent);
     var dq = { x: 20, y: 10, w: 160, h: LINHA * 4 + 12 };
-    caixa(svg, dq.x, dq.y, dq.w, dq.h, cab[0], ['inicio ' + cab[2], 'final  ' + cab[4], 'qtd    ' + cab[6]],
-          'cabeca', 'dq');
+    caixa(svg, dq.x, dq.y, dq.w, dq.h, cadeia.titulo, cadeia.linhas, 'cabeca', 'dq');
     vagas.forEach(function (v) {
       v.x = x;
       v.w = v.linhas ? w : 150;
@@ -149,10 +156,11 @@ const char roteiro_js[] = R"(<script>
     var div = document.createElement('div');
     div.className = 'desenho';
     div.appendChild(svg);
-    tabela.parentNode.insertBefore(div, tabela);
+    pre.parentNode.insertBefore(div, pre);
+    quadro.classList.add('desenhado');
   }
 
-  var quadros = document.querySelectorAll('section.quadro');
+  var quadros = document.getElementsByTagName('section');
   if (quadros.length === 0) { return; }
   var atual = 0, posicao = document.getElementById('posicao');
   function mostra(i) {
@@ -172,58 +180,46 @@ const char roteiro_js[] = R"(<script>
     var passo = { ArrowLeft: atual - 1, ArrowRight: atual + 1, Home: 0, End: quadros.length - 1 };
     if (e.key in passo) { e.preventDefault(); mostra(passo[e.key]); }
   });
-  // A frame named in the address, as a link to one frame gives it.
+  // A frame named in the address, as a link to one frame gives it; the ids
+  // are frame-1, frame-2... in order.
   function pedido() {
-    var alvo = location.hash ? document.getElementById(location.hash.slice(1)) : null;
-    for (var k = 0; k < quadros.length; k++) { if (quadros[k] === alvo) { return k; } }
-    return -1;
+    var m = /^#frame-(\d+)$/.exec(location.hash);
+    return m && +m[1] >= 1 && +m[1] <= quadros.length ? +m[1] - 1 : -1;
   }
   window.addEventListener('hashchange', function () { if (pedido() >= 0) { mostra(pedido()); } });
   document.getElementById('controles').hidden = false;
-  document.body.classList.add('passo');
   mostra(Math.max(0, pedido()));
 })();
 </script>
 )";
 
-// The chain of a frame as a table, which the page's script draws: a row for
-// the handle, one for each node read, and one for the nodes between the two
-// ends that were not read.
-std::string tabela(const Cadeia &c, const Rotulos &r) {
+// The chain of a frame as lines that read on their own and that the page's
+// script parses: the handle's line, then one line for each node read and one
+// for the nodes between the two ends that were not.
+std::string linhas_da_cadeia(const Cadeia &c, const Rotulos &r) {
     if (c.estado != Cadeia::viva) {
-        return std::string("<p class=\"sem-deque\">") +
-               (c.estado == Cadeia::liberada
-                    ? "dq is released: the handle and every node are freed."
-                    : "dq = NULL: there is no deque.") +
-               "</p>\n";
+        return c.estado == Cadeia::liberada ? "dq is released: the handle and every node are freed."
+                                            : "dq = NULL: there is no deque.";
     }
-    std::string s = "<table class=\"cadeia\">\n<tr class=\"cabeca\"><th>" +
-                    escapa(r.enderecos ? "Deque at " + r.de(c.dq) : "Deque dq") +
-                    "</th><td>inicio</td><td>" + escapa(r.de(c.cabeca.inicio)) +
-                    "</td><td>final</td><td>" + escapa(r.de(c.cabeca.final)) +
-                    "</td><td>qtd</td><td>" + std::to_string(c.cabeca.qtd) + "</td></tr>\n";
+    std::string s = (r.enderecos ? "Deque at " + r.de(c.dq) : std::string("Deque dq")) +
+                    ": inicio " + r.de(c.cabeca.inicio) + ", final " + r.de(c.cabeca.final) +
+                    ", qtd " + std::to_string(c.cabeca.qtd);
     auto linha = [&](const NoVisto &n) {
         const aluno &d = n.campos.dados;
-        s += "<tr class=\"no\"><th>" + escapa(r.de(n.endereco)) + "</th><td>" +
-             escapa(r.de(n.campos.ant)) + "</td><td>" + std::to_string(d.matricula) + "</td><td>" +
-             escapa(nome_entre_aspas(d)) + "</td><td>" + nota(d.n1) + "</td><td>" + nota(d.n2) +
-             "</td><td>" + nota(d.n3) + "</td><td>" + escapa(r.de(n.campos.prox)) + "</td></tr>\n";
+        s += "\n" + r.de(n.endereco) + ": ant " + r.de(n.campos.ant) + ", dados {" +
+             std::to_string(d.matricula) + ", " + nome_entre_aspas(d) + ", " + nota(d.n1) + ", " +
+             nota(d.n2) + ", " + nota(d.n3) + "}, prox " + r.de(n.campos.prox);
     };
-    if (!c.frente.empty()) {
-        s += "<tr><th>node</th><th>ant</th><th>matricula</th><th>nome</th><th>n1</th><th>n2</th>"
-             "<th>n3</th><th>prox</th></tr>\n";
-    }
     for (const auto &n : c.frente) {
         linha(n);
     }
     if (c.omitidos > 0) {
-        s += "<tr class=\"omitidos\"><td colspan=\"8\">" + std::to_string(c.omitidos) +
-             " nodes between, not drawn</td></tr>\n";
+        s += "\n... " + std::to_string(c.omitidos) + " nodes between, not drawn ...";
     }
     for (const auto &n : c.fundo) {
         linha(n);
     }
-    return s + "</table>\n";
+    return s;
 }
 
 class Html : public Desenho {
@@ -233,7 +229,7 @@ class Html : public Desenho {
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
                    stdout);
         std::fputs(("<title>" + escapa(titulo) + "</title>\n").c_str(), stdout);
-        std::fputs(estilo, stdout);
+        std::fputs(cabeca, stdout);
         std::fputs("</head>\n<body>\n", stdout);
         std::fputs(("<h1>" + escapa(titulo) + "</h1>\n").c_str(), stdout);
         std::fputs("<nav id=\"controles\" hidden><button id=\"primeiro\">First</button>"
@@ -244,19 +240,18 @@ class Html : public Desenho {
     }
 
     void quadro(const Quadro &q) override {
-        std::string s =
-            "<section class=\"quadro\" id=\"frame-" + std::to_string(q.numero) + "\">\n<h2>";
-        s += "<span class=\"n\">" + std::to_string(q.numero) + "</span>";
+        std::string s = "<section id=\"frame-" + std::to_string(q.numero) + "\">\n<h2>" +
+                        std::to_string(q.numero) + ". ";
         if (!q.origem.empty()) {
             s += escapa(q.origem) + ": ";
         }
         if (!q.erro.empty()) {
             s += "<span class=\"erro\">refused: " + escapa(q.erro) + "</span></h2>\n";
         } else {
-            s += "<code class=\"chamada\">" + escapa(q.chamada) + "</code></h2>\n";
+            s += "<code>" + escapa(q.chamada) + "</code></h2>\n";
         }
         if (!q.resultado.empty()) {
-            s += "<p>returns <code class=\"resultado\">" + escapa(q.resultado) + "</code></p>\n";
+            s += "<p>returns <code>" + escapa(q.resultado) + "</code></p>\n";
         }
         if (q.recusa_pendente) {
             s += "<p>(the next malloc will return NULL)</p>\n";
@@ -264,7 +259,8 @@ class Html : public Desenho {
         if (!q.impresso.empty()) {
             s += "<p>printed:</p>\n<pre class=\"impresso\">" + escapa(q.impresso) + "</pre>\n";
         }
-        s += tabela(q.cadeia, rotulos_) + "</section>\n";
+        s += "<pre class=\"cadeia\">" + escapa(linhas_da_cadeia(q.cadeia, rotulos_)) +
+             "</pre>\n</section>\n";
         std::fputs(s.c_str(), stdout);
     }
 

@@ -181,8 +181,10 @@ int main(int argc, char **argv) {
     }
     Rotulos rotulos;
     rotulos.enderecos = o.enderecos;
-    const std::string titulo = std::string("student_deque: ") +
-                               (o.arquivo == nullptr ? "the demonstration's script" : o.arquivo);
+    const std::string titulo =
+        std::string("student_deque: ") +
+        (o.arquivo == nullptr ? "the demonstration's script"
+                              : (std::strcmp(o.arquivo, "-") == 0 ? "standard input" : o.arquivo));
     std::unique_ptr<Desenho> desenho =
         o.html ? desenho_html(rotulos, titulo) : desenho_texto(tracado, rotulos);
     Sessao sessao(*desenho, captura);

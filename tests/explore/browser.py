@@ -7,7 +7,8 @@ Writes the page and the ASCII frames of the same run, then, with scripts
 on, steps through every frame with the arrow keys and checks that one frame
 shows at a time, with the nodes the text frame draws and the arrows between
 them; then tries Home, End and the four buttons. With scripts off, every
-frame and its chain must be visible. Nothing may be fetched.
+frame and its chain, as lines of text, must be visible. Nothing may be
+fetched.
 """
 import os
 import re
@@ -52,7 +53,7 @@ def browser(chromium, chromedriver, profile, scripts):
 
 
 def check_frame(driver, index, expected, failures):
-    shown = [s for s in driver.find_elements(By.CSS_SELECTOR, "section.quadro") if s.is_displayed()]
+    shown = [s for s in driver.find_elements(By.CSS_SELECTOR, "section") if s.is_displayed()]
     if len(shown) != 1 or shown[0].get_attribute("id") != "frame-%d" % (index + 1):
         failures.append("frame %d: shown %s" % (index + 1, [s.get_attribute("id") for s in shown]))
         return
@@ -66,7 +67,8 @@ def check_frame(driver, index, expected, failures):
         have = len(section.find_elements(By.CSS_SELECTOR, "svg g.seta-%s path" % kind))
         if have != want:
             failures.append("frame %d: %d %s arrows, not %d" % (index + 1, have, kind, want))
-    if section.find_elements(By.CSS_SELECTOR, "table.cadeia") and not section.find_elements(
+    text = section.find_element(By.CSS_SELECTOR, "pre.cadeia")
+    if text.get_attribute("textContent").startswith("Deque") and not section.find_elements(
             By.CSS_SELECTOR, "svg"):
         failures.append("frame %d: its chain is not drawn" % (index + 1))
 
@@ -105,13 +107,14 @@ def with_scripts(driver, url, frames, failures):
 
 def without_scripts(driver, url, frames, failures):
     driver.get(url)
-    sections = driver.find_elements(By.CSS_SELECTOR, "section.quadro")
+    sections = driver.find_elements(By.CSS_SELECTOR, "section")
     if len(sections) != len(frames):
         failures.append("scripts off: %d frames, not %d" % (len(sections), len(frames)))
     for index, section in enumerate(sections):
-        rows = [r for r in section.find_elements(By.CSS_SELECTOR, "table.cadeia tr.no") if r.is_displayed()]
-        if not section.is_displayed() or len(rows) != len([n for n in frames[index] if n]):
-            failures.append("scripts off: frame %d not readable" % (index + 1))
+        chain = section.find_element(By.CSS_SELECTOR, "pre.cadeia")
+        nodes = re.findall(r"^n\d+(?=: ant )", chain.text, re.M)
+        if not chain.is_displayed() or nodes != [n for n in frames[index] if n]:
+            failures.append("scripts off: frame %d shows %s" % (index + 1, nodes))
 
 
 def main():
