@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""The learner's program at its prompt, on a pseudo-terminal.
+
+usage: prompt.py EXPLORE EDITING CASE    (EDITING: ON where built with libedit)
+       prompt.py --list
+
+Each case types lines at the prompt and waits for what each one gives; a
+refused line is reported and the prompt comes again. Each case ends with
+the status it names and the terminal's settings as they were before.
+"""
+import os
+import pty
+import select
+import signal
+import sys
+import termios
+import time
+
+TIMEOUT = 20.0
+PROMPT = b"deque> "
+UP = b"\x1b[A"
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+# A case: the steps, each (what to type, what must come back before the next
+# step), the way it must end, and whether it needs libedit.
+CASES = {
+    "refused_line_goes_on": dict(
+        steps=[(b"", PROMPT),
+               (b"insere_Deque 1 a 1 1 1\r", b"standard input:1: unknown operation 'insere_Deque'"),
+               (b"", PROMPT),
+               (b"cria_Deque\r", b"[2] line 2: dq = cria_Deque()"),
+               (b"", PROMPT),
+               (b"insereFinal_Deque 7 \"Ana Maria\" 9 8.25 7\r", b"| ant    NULL"),
+               (b"", PROMPT)],
+        end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
+        editing=False),
+    "history_recalls_a_line": dict(
+        steps=[(b"", PROMPT),
+               (b"cria_Deque\r", b"dq = cria_Deque()"),
+               (b"", PROMPT),
+               (UP + b"\r", b"standard input:2: the deque of line 1 is still held"),
+               (b"", PROMPT)],
+        end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
+        editing=True),
+    "interrupt_at_the_prompt": dict(
+        steps=[(b"", PROMPT),
+               (b"cria_Deque\r", b"dq = cria_Deque()"),
+               (b"", PROMPT)],
+        end=(b"\x03", b"", ("signal", signal.SIGINT)),
+        editing=False),
+}
+
+
+def read_until(master, seen, marker):
+    deadline = time.monotonic() + TIMEOUT
+    while marker not in seen:
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([master], [], [], left)[0]:
+            fail("no %r after %r" % (marker, seen[-600:]))
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:
+            chunk = b""
+        if not chunk:
+            fail("the program ended before %r; it printed %r" % (marker, seen[-600:]))
+        seen += chunk
+    return seen[seen.index(marker) + len(marker):]
+
+
+def ending(status):
+    if os.WIFSIGNALED(status):
+        return ("signal", os.WTERMSIG(status))
+    return ("exit", os.WEXITSTATUS(status))
+
+
+def main():
+    if sys.argv[1:] == ["--list"]:
+        print(";".join(CASES))
+        return 0
+    explore, editing, name = sys.argv[1:4]
+    case = CASES[name]
+    if case["editing"] and editing != "ON":
+        print("skipped: built without libedit, so no history to recall")
+        return 77
+    pid, master = pty.fork()
+    if pid == 0:
+        os.environ["TERM"] = "xterm"
+        os.environ["LC_ALL"] = "C"  # the ASCII frames, whatever the caller's locale
+        os.execv(explore, [explore, "-"])
+    before = termios.tcgetattr(master)
+    seen = b""
+    for typed, wanted in case["steps"]:
+        os.write(master, typed)
+        seen = read_until(master, seen, wanted)
+    typed, wanted, want_end = case["end"]
+    os.write(master, typed)
+    seen = read_until(master, seen, wanted)
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        done, status = os.waitpid(pid, os.WNOHANG)
+        if done:
+            break
+        if time.monotonic() > deadline:
+            os.kill(pid, signal.SIGKILL)
+            fail("the program did not end after %r" % typed)
+        if select.select([master], [], [], 0.05)[0]:
+            try:
+                os.read(master, 4096)
+            except OSError:
+                pass
+    after = termios.tcgetattr(master)
+    if ending(status) != want_end:
+        fail("the program ended by %r, not %r" % (ending(status), want_end))
+    if after != before:
+        fail("the terminal's settings were %r before and %r after" % (before, after))
+    print("%s: ended by %r, the terminal as it was" % (name, want_end))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
