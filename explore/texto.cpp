@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ std::string campo(const std::string &s, std::size_t n) {
     return s + std::string(n > colunas(s) ? n - colunas(s) : 0, ' ');
 }
 
-const char margem[] = "    ";        // the call and its output
+const char margem[] = "    ";
+const char continua[] = "        ";  // a long line's next part        // the call and its output
 const std::size_t coluna_caixa = 11; // where the boxes start
 const std::size_t coluna_prox = 13;  // the arrows between the nodes
 const std::size_t coluna_ant = 21;
@@ -59,18 +61,46 @@ class Texto : public Desenho {
             topo += q.origem + ": ";
         }
         if (!q.erro.empty()) {
-            linha(topo + "refused: " + q.erro);
+            longa(topo + "refused: " + q.erro, ' ');
         } else {
-            linha(topo + q.chamada);
+            longa(topo + q.chamada, ',');
         }
         if (!q.resultado.empty()) {
-            linha(std::string(margem) + "returns " + q.resultado);
+            longa(std::string(margem) + "returns " + q.resultado, ',');
         }
         if (q.recusa_pendente) {
             linha(std::string(margem) + "(the next malloc will return NULL)");
         }
         impresso(q.impresso);
         linha("");
+    }
+
+    // A line of more than 80 columns goes on under the margin, broken after
+    // a separator (a comma, or a blank) that is not inside a quoted name.
+    void longa(const std::string &texto, char separador) {
+        const std::size_t limite = 80;
+        std::string resto = texto;
+        while (colunas(resto) > limite) {
+            std::size_t quebra = std::string::npos;
+            bool aspas = false;
+            for (std::size_t i = 0; i < resto.size() && colunas(resto.substr(0, i + 1)) <= limite;
+                 i++) {
+                if (resto[i] == '\\' && aspas) {
+                    i++;
+                } else if (resto[i] == '"') {
+                    aspas = !aspas;
+                } else if (!aspas && resto[i] == separador && i > std::strlen(continua)) {
+                    quebra = i;
+                }
+            }
+            if (quebra == std::string::npos) {
+                break;
+            }
+            // A comma ends its part; a blank is dropped.
+            linha(resto.substr(0, separador == ' ' ? quebra : quebra + 1));
+            resto = continua + resto.substr(quebra + 1 + (resto[quebra + 1] == ' ' ? 1 : 0));
+        }
+        linha(resto);
     }
 
     // Each line of the output behind a bar, empty lines too, so that what the

@@ -3,12 +3,14 @@
 # pattern, and its exit status.
 #
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file] [-DGOLDEN=file | -DPATTERN=regex]
-#         [-DPRINTED=demo-golden] [-DSTDERR=regex] [-DSTATUS=n] [-DEMULATOR=cmd|arg]
+#         [-DPRINTED=demo-golden] [-DSTDERR=regex] [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg]
 #         [-DWINDOWS=ON] -P check_run.cmake
 #
 # INPUT is standard input (the null device if unset). With PRINTED, the
 # lines the frames show as printed are put together and compared with the
-# demo's golden output, less its last line, the pause prompt. STDERR must
+# demo's golden output, less its last line, the pause prompt. With WIDTH, no
+# line of the output may be wider (in bytes: for the ASCII drawing), but for
+# the printed ones, which are the library's own as it prints them. STDERR must
 # match the whole of standard error (empty if unset); an emulator may add
 # lines of its own, so under one only the pattern's own lines are looked for.
 cmake_minimum_required(VERSION 3.25)
@@ -48,6 +50,16 @@ if(GOLDEN)
 endif()
 if(PATTERN AND NOT out MATCHES "${PATTERN}")
   fail("the output does not match [${PATTERN}]")
+endif()
+if(WIDTH)
+  string(REPLACE ";" "," lines "${out}")
+  string(REPLACE "\n" ";" lines "${lines}")
+  foreach(line IN LISTS lines)
+    string(LENGTH "${line}" length)
+    if(length GREATER WIDTH AND NOT line MATCHES "^    [|]")
+      fail("a line is wider than ${WIDTH} columns: [${line}]")
+    endif()
+  endforeach()
 endif()
 if(PRINTED)
   # A printed line is shown behind a bar at the frame's margin of four
