@@ -264,10 +264,9 @@ class Html : public Desenho {
         std::fputs(s.c_str(), stdout);
     }
 
-    bool termina() override {
+    void termina() override {
         std::fputs(roteiro_js, stdout);
         std::fputs("</body>\n</html>\n", stdout);
-        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
     }
 
   private:

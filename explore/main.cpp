@@ -27,6 +27,18 @@ namespace {
 
 const char programa[] = "student_deque_explore";
 
+// Flushes standard output; false, with the cause reported, if anything
+// written to it was lost.
+bool saida_inteira() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return true;
+    }
+    std::fprintf(stderr, "%s: cannot write the output: %s\n", programa,
+                 std::strerror(errno != 0 ? errno : EIO));
+    return false;
+}
+
 void uso(std::FILE *saida) {
     std::fprintf(saida,
                  "usage: %s [--html] [--ascii | --unicode] [--addresses] [FILE | -]\n"
@@ -53,11 +65,11 @@ int le_opcoes(int argc, char **argv, Opcoes &o) {
         const std::string a = argv[i];
         if (a == "--help") {
             uso(stdout);
-            return std::fflush(stdout) == 0 ? -1 : 1;
+            return saida_inteira() ? -1 : 1;
         } else if (a == "--version") {
             std::printf("%s %d.%d.%d\n", programa, STUDENT_DEQUE_VERSION_MAJOR,
                         STUDENT_DEQUE_VERSION_MINOR, STUDENT_DEQUE_VERSION_PATCH);
-            return std::fflush(stdout) == 0 ? -1 : 1;
+            return saida_inteira() ? -1 : 1;
         } else if (a == "--html") {
             o.html = true;
         } else if (a == "--ascii" || a == "--unicode") {
@@ -195,10 +207,8 @@ int main(int argc, char **argv) {
         status = sequencia(sessao, o.arquivo);
     }
     const bool capturou = sessao.conclui();
-    errno = 0;
-    if (!desenho->termina()) {
-        std::fprintf(stderr, "%s: cannot write the output: %s\n", programa,
-                     std::strerror(errno != 0 ? errno : EIO));
+    desenho->termina();
+    if (!saida_inteira()) {
         return 1;
     }
     if (!capturou) {

@@ -13,8 +13,8 @@ class Desenho {
   public:
     virtual ~Desenho() = default;
     virtual void quadro(const Quadro &q) = 0;
-    // After the last frame; false if the drawing could not be written whole.
-    virtual bool termina() = 0;
+    // Writes what follows the last frame.
+    virtual void termina() = 0;
 };
 
 class Sessao {

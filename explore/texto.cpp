@@ -47,7 +47,7 @@ class Texto : public Desenho {
         std::fputs("\n", stdout);
     }
 
-    bool termina() override { return std::fflush(stdout) == 0 && std::ferror(stdout) == 0; }
+    void termina() override {}
 
   private:
     void linha(const std::string &s) {

@@ -2,11 +2,12 @@
 # output against a golden file (or a pattern), its standard error against a
 # pattern, and its exit status.
 #
-#   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file] [-DGOLDEN=file | -DPATTERN=regex]
+#   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file] [-DOUTPUT=file] [-DGOLDEN=file | -DPATTERN=regex]
 #         [-DPRINTED=demo-golden] [-DSTDERR=regex] [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg]
 #         [-DWINDOWS=ON] -P check_run.cmake
 #
-# INPUT is standard input (the null device if unset). With PRINTED, the
+# INPUT is standard input (the null device if unset); OUTPUT, where set,
+# takes the standard output instead of the check. With PRINTED, the
 # lines the frames show as printed are put together and compared with the
 # demo's golden output, less its last line, the pause prompt. With WIDTH, no
 # line of the output may be wider (in bytes: for the ASCII drawing), but for
@@ -22,10 +23,14 @@ endif()
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
+set(output OUTPUT_VARIABLE out)
+if(OUTPUT)
+  set(output OUTPUT_FILE ${OUTPUT})
+endif()
 execute_process(
   COMMAND ${emulator} ${EXE} ${args}
   INPUT_FILE ${INPUT}
-  OUTPUT_VARIABLE out
+  ${output}
   ERROR_VARIABLE err
   RESULT_VARIABLE status
   TIMEOUT 120)
