@@ -12,6 +12,7 @@ fetched.
 """
 import os
 import re
+import socket
 import subprocess
 import sys
 import tempfile
@@ -117,8 +118,25 @@ def without_scripts(driver, url, frames, failures):
             failures.append("scripts off: frame %d shows %s" % (index + 1, nodes))
 
 
+def loopback_works():
+    """Whether this machine's loopback carries a connection: the driver
+    talks to the browser over it, and a build in a network namespace of its
+    own may have none."""
+    try:
+        with socket.socket() as server:
+            server.bind(("127.0.0.1", 0))
+            server.listen(1)
+            with socket.create_connection(server.getsockname(), timeout=5):
+                return True
+    except OSError:
+        return False
+
+
 def main():
     explore, chromium, chromedriver = sys.argv[1:4]
+    if not loopback_works():
+        print("skipped: no loopback network, over which the browser is driven")
+        return 77
     with tempfile.TemporaryDirectory() as work:
         page = os.path.join(work, "script.html")
         with open(page, "wb") as out:
