@@ -36,6 +36,10 @@
                                a full git clone)
   readme_frame                 the README's frame of the learner's program is
                                the program's own, as its golden frames hold it
+  readme_explore CMAKE MAKE LESS
+                               the README's two commands for the learner's
+                               program, run as written in a copy of the tree,
+                               show the golden frames and write their page
   readme_demo CMAKE MAKE       the README's command for the demo, run as
                                written on a pseudo-terminal in a copy of the
                                tree, stops at the prompt, stays there, and ends
@@ -498,6 +502,41 @@ def readme_frame(source):
     print("README.md's frame is the program's fifth frame of the demo's script")
 
 
+def readme_explore(source, cmake, make, less):
+    """The README's two commands for the learner's program, run as written
+    in a copy of the tree, with the build's cmake and make and the machine's
+    less first on PATH: the first shows the demo's script as the golden
+    frames (less passes them on where its output is no terminal), the
+    second writes the page of every frame."""
+    readme = read(os.path.join(source, "README.md"))
+    block = re.search(r"\n## See the chain\n.*?```sh\n(.*?)```", readme, re.S)
+    if not block:
+        fail("README.md has no block of commands under 'See the chain'")
+    commands = [line for line in block.group(1).split("\n") if line.strip()]
+    if len(commands) != 2:
+        fail("README.md's block under 'See the chain' has %d commands, not 2" % len(commands))
+    tools = [os.path.dirname(tool) for tool in (cmake, make, less)]
+    env = dict(os.environ, PATH=os.pathsep.join(tools + [os.environ["PATH"]]), LC_ALL="C")
+    golden = read(os.path.join(source, "tests", "explore", "golden", "script_ascii.txt"))
+    with tempfile.TemporaryDirectory() as work:
+        tree = os.path.join(work, "student_deque")
+        copy_tree(source, tree)
+        outputs = []
+        for command in commands:
+            done = subprocess.run(["/bin/sh", "-c", command], cwd=tree, env=env, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=BUILD_TIMEOUT)
+            if done.returncode != 0:
+                fail("%r ended with status %d:\n%s" % (command, done.returncode, done.stderr.decode()[-2000:]))
+            outputs.append(done.stdout.decode())
+        if not outputs[0].endswith(golden):
+            fail("%r did not end with the golden frames; it printed:\n%s" % (commands[0], outputs[0][-2000:]))
+        page = read(os.path.join(tree, "deque.html"))
+        frames = len(re.findall(r"^\[\d+\] ", golden, re.M))
+        if not page.startswith("<!DOCTYPE html>") or page.count("<section ") != frames:
+            fail("%r wrote no page of the %d frames" % (commands[1], frames))
+    print("the README's two commands show the %d golden frames and write their page" % frames)
+
+
 # Each case with the tools it takes after SOURCE_DIR, by the names the build
 # gives them (tests/docs/CMakeLists.txt); `--list` prints them, and the
 # build makes a test of each case whose tools it has.
@@ -512,6 +551,7 @@ CASES = {
     "readme_fetchcontent": (readme_fetchcontent, ("cmake", "git")),
     "readme_demo": (readme_demo, ("cmake", "make")),
     "readme_frame": (readme_frame, ()),
+    "readme_explore": (readme_explore, ("cmake", "make", "less")),
 }
 
 
