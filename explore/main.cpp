@@ -67,8 +67,9 @@ int le_opcoes(int argc, char **argv, Opcoes &o) {
             uso(stdout);
             return saida_inteira() ? -1 : 1;
         } else if (a == "--version") {
-            std::printf("%s %d.%d.%d\n", programa, STUDENT_DEQUE_VERSION_MAJOR,
-                        STUDENT_DEQUE_VERSION_MINOR, STUDENT_DEQUE_VERSION_PATCH);
+            std::printf("%s %d.%d.%d%s\n", programa, STUDENT_DEQUE_VERSION_MAJOR,
+                        STUDENT_DEQUE_VERSION_MINOR, STUDENT_DEQUE_VERSION_PATCH,
+                        STUDENT_DEQUE_VERSION_SNAPSHOT != 0 ? "+snapshot" : "");
             return saida_inteira() ? -1 : 1;
         } else if (a == "--html") {
             o.html = true;

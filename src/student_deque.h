@@ -10,10 +10,14 @@
 #define STUDENT_DEQUE_H
 
 /* The version of this interface and its library. A new major version may
- * break programs built against an older one; minor and patch ones do not. */
+ * break programs built against an older one; minor and patch ones do not.
+ * STUDENT_DEQUE_VERSION_SNAPSHOT is 1 between releases, where the code is a
+ * snapshot taken after release MAJOR.MINOR.PATCH and may differ from it,
+ * and 0 in a release. */
 #define STUDENT_DEQUE_VERSION_MAJOR 1
 #define STUDENT_DEQUE_VERSION_MINOR 1
 #define STUDENT_DEQUE_VERSION_PATCH 0
+#define STUDENT_DEQUE_VERSION_SNAPSHOT 1
 
 /* Marks the operations a shared build exports. A shared build defines it (to
  * the platform's export attribute, and for its users on Windows to the import

@@ -10,10 +10,12 @@
  * one would read as 0 in #if, so each must be defined, and the major
  * version is never 0. */
 #if !defined(STUDENT_DEQUE_VERSION_MAJOR) || !defined(STUDENT_DEQUE_VERSION_MINOR) ||              \
-    !defined(STUDENT_DEQUE_VERSION_PATCH)
+    !defined(STUDENT_DEQUE_VERSION_PATCH) || !defined(STUDENT_DEQUE_VERSION_SNAPSHOT)
 #error "the header does not define its version"
 #elif STUDENT_DEQUE_VERSION_MAJOR < 1
 #error "the header's major version is not a number of 1 or more"
+#elif STUDENT_DEQUE_VERSION_SNAPSHOT != 0 && STUDENT_DEQUE_VERSION_SNAPSHOT != 1
+#error "the header's snapshot mark is neither 0 nor 1"
 #endif
 
 /* Every field zero, as a static object starts. */
@@ -26,7 +28,8 @@ static int check(int ok, const char *what) {
     return ok ? 0 : 1;
 }
 
-/* The build passes the project's version, which must be the header's. */
+/* The build passes the newest release's version from CHANGELOG.md, which
+ * the header's must be: the release's own, or the one a snapshot follows. */
 static int is_project_version(int major, int minor, int patch) {
     return major == EXPECTED_MAJOR && minor == EXPECTED_MINOR && patch == EXPECTED_PATCH;
 }
@@ -48,7 +51,7 @@ int main(void) {
 
     failures += check(is_project_version(STUDENT_DEQUE_VERSION_MAJOR, STUDENT_DEQUE_VERSION_MINOR,
                                          STUDENT_DEQUE_VERSION_PATCH),
-                      "the project's version");
+                      "the version, which must be the newest release of CHANGELOG.md");
     failures += check(sizeof(aluno) == 48 && offsetof(aluno, n1) == 36, "record layout");
     failures += check(dq != NULL, "cria_Deque");
     failures += check(Deque_vazia(dq) == 1 && Deque_cheia(dq) == 0, "new deque is empty");

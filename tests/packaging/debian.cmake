@@ -1,6 +1,8 @@
 # The Debian packaging states some facts of the project again, in the forms
 # Debian's tools read; each must agree with the project's own:
-#   debian/changelog             its newest version is the header's
+#   debian/changelog             one entry, for the first upload: a release's
+#                                version VERSION-1 for unstable, a snapshot's
+#                                VERSION+git-1, UNRELEASED
 #   debian/*.symbols             the package and soname of the major version
 #   debian/copyright             the licence text is LICENSE's
 #
@@ -12,11 +14,17 @@ set(MAJOR ${STUDENT_DEQUE_VERSION_MAJOR})
 set(version ${STUDENT_DEQUE_VERSION})
 set(errors "")
 
-file(STRINGS ${debian}/changelog first LIMIT_COUNT 1)
-if(NOT first MATCHES "^student-deque \\(([0-9.]+)-[0-9]+\\) ")
-  string(APPEND errors "debian/changelog: the first line is not 'student-deque (VERSION-REVISION) ...': ${first}\n")
-elseif(NOT CMAKE_MATCH_1 STREQUAL version)
-  string(APPEND errors "debian/changelog gives version ${CMAKE_MATCH_1}; the header's is ${version}\n")
+set(want "student-deque (${version}-1) unstable; urgency=medium")
+if(STUDENT_DEQUE_VERSION_SNAPSHOT)
+  set(want "student-deque (${version}+git-1) UNRELEASED; urgency=medium")
+endif()
+file(STRINGS ${debian}/changelog headings REGEX "^[a-z]")
+list(GET headings 0 first)
+list(LENGTH headings entries)
+if(NOT first STREQUAL want)
+  string(APPEND errors "debian/changelog starts [${first}]; src/student_deque.h's version makes it [${want}]\n")
+elseif(NOT entries EQUAL 1)
+  string(APPEND errors "debian/changelog has ${entries} entries; until the first upload it has one\n")
 endif()
 
 # The symbols file of the library package named after the major version;

@@ -52,7 +52,7 @@ include(${SOURCE_DIR}/cmake/version.cmake)
 set(MAJOR ${STUDENT_DEQUE_VERSION_MAJOR})
 set(MINOR ${STUDENT_DEQUE_VERSION_MINOR})
 set(PATCH ${STUDENT_DEQUE_VERSION_PATCH})
-set(version ${STUDENT_DEQUE_VERSION})
+set(version ${STUDENT_DEQUE_VERSION_TEXT})
 
 # Configures, builds and runs the consumer project in directory `name`.
 function(consumer name)
@@ -127,7 +127,8 @@ function(pkgconfig_consumer archive)
   list(GET pc_files 0 pc_file)
   get_filename_component(pc_dir ${pc_file} DIRECTORY)
   set(ENV{PKG_CONFIG_PATH} ${pc_dir})
-  # The file's version is the header's, and pkg-config compares with it.
+  # The file's version is the header's, +snapshot between releases, and
+  # pkg-config compares with it.
   run(${PKG_CONFIG} --modversion student_deque)
   string(STRIP "${last_output}" pc_version)
   if(NOT pc_version STREQUAL version)
