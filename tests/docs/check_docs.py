@@ -382,15 +382,20 @@ def git(source, *args):
 
 
 def version_at(source, commit):
+    """The version of the header at commit, with +snapshot where it marks
+    itself a snapshot (a header from before the mark is a release's)."""
     header = git(source, "show", commit + ":src/student_deque.h")
-    return None if header is None else "%d.%d.%d" % header_version(source, header)
+    if header is None:
+        return None
+    snapshot = re.search(r"^#define STUDENT_DEQUE_VERSION_SNAPSHOT 1$", header, re.M)
+    return "%d.%d.%d" % header_version(source, header) + ("+snapshot" if snapshot else "")
 
 
 def readme_fetchcontent(source, cmake, git_program):
     """The README's FetchContent block names the newest release by its
     commit: a commit of this clone's history whose header has the version
-    the block's comment gives, which is the header's own, or, at the commit
-    that brings a new version, the one before it. Then the block, as
+    the block's comment gives, and no snapshot's mark, which is the header's
+    own, or, at the commit that brings a new version, the one before it. Then the block, as
     written but for the clone's path, builds the README's C example, which
     runs. Outside a full git clone there is no history to read, and the case
     is skipped."""
@@ -408,7 +413,7 @@ def readme_fetchcontent(source, cmake, git_program):
         print("skipped: %s is not a full git clone, so the commit of release %s cannot be read" % (source, release))
         sys.exit(77)
     current = "%d.%d.%d" % header_version(source)
-    previous = version_at(source, "HEAD^")
+    previous = (version_at(source, "HEAD^") or "").replace("+snapshot", "")
     if git(source, "merge-base", "--is-ancestor", commit, "HEAD") is None:
         fail("README.md names %s for release %s, which is not in this clone's history" % (commit, release))
     if version_at(source, commit) != release:
