@@ -17,7 +17,7 @@
 #define STUDENT_DEQUE_VERSION_MAJOR 1
 #define STUDENT_DEQUE_VERSION_MINOR 2
 #define STUDENT_DEQUE_VERSION_PATCH 0
-#define STUDENT_DEQUE_VERSION_SNAPSHOT 0
+#define STUDENT_DEQUE_VERSION_SNAPSHOT 1
 
 /* Marks the operations a shared build exports. A shared build defines it (to
  * the platform's export attribute, and for its users on Windows to the import
