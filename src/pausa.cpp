@@ -59,10 +59,31 @@ volatile std::sig_atomic_t terminal_cru = 0;
 // read before the handlers go in, as isatty is no call for a handler.
 volatile std::sig_atomic_t aviso_visivel = 0;
 
-const int sinais_de_fim[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-constexpr std::size_t n_sinais = sizeof sinais_de_fim / sizeof sinais_de_fim[0];
-struct sigaction acoes_de_fim[n_sinais]; // what each signal did before the wait
-struct sigaction acao_de_parada;         // what SIGTSTP did before the wait
+// Every signal whose default action ends the process, as POSIX and Linux
+// name them; the real-time ones, whose range is known only at run time, are
+// added to them. SIGKILL alone cannot be caught, and leaves the terminal as
+// it was when it came.
+const int sinais_de_fim[] = {
+    SIGHUP,    SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV,
+    SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGXFSZ, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+#ifdef NSIG
+constexpr int n_todos = NSIG;
+#else
+constexpr int n_todos = 65;
+#endif
+bool de_fim[n_todos];                   // whether the wait handles each signal
+struct sigaction acoes_de_fim[n_todos]; // what each signal did before the wait
+struct sigaction acao_de_parada;        // what SIGTSTP did before the wait
 
 // Every signal the wait handles. Each handler runs with all of them held
 // back, and so does every change of the terminal's mode, so that no handler
@@ -180,21 +201,40 @@ void vigia(int sinal, void (*handler)(int), struct sigaction *antes) {
     }
 }
 
-void vigia_sinais() {
-    sigemptyset(&vigiados);
+// The signals that end the process: the list's and the real-time ones.
+void marca_sinais_de_fim() {
     for (const int sinal : sinais_de_fim) {
-        sigaddset(&vigiados, sinal);
+        de_fim[sinal] = true;
+    }
+#ifdef SIGRTMIN
+    for (int sinal = SIGRTMIN; sinal <= SIGRTMAX && sinal < n_todos; sinal++) {
+        de_fim[sinal] = true;
+    }
+#endif
+}
+
+void vigia_sinais() {
+    marca_sinais_de_fim();
+    sigemptyset(&vigiados);
+    for (int sinal = 1; sinal < n_todos; sinal++) {
+        if (de_fim[sinal]) {
+            sigaddset(&vigiados, sinal);
+        }
     }
     sigaddset(&vigiados, SIGTSTP);
-    for (std::size_t i = 0; i < n_sinais; i++) {
-        vigia(sinais_de_fim[i], ao_sinal_de_fim, &acoes_de_fim[i]);
+    for (int sinal = 1; sinal < n_todos; sinal++) {
+        if (de_fim[sinal]) {
+            vigia(sinal, ao_sinal_de_fim, &acoes_de_fim[sinal]);
+        }
     }
     vigia(SIGTSTP, ao_sinal_de_parada, &acao_de_parada);
 }
 
 void esquece_sinais() {
-    for (std::size_t i = 0; i < n_sinais; i++) {
-        sigaction(sinais_de_fim[i], &acoes_de_fim[i], nullptr);
+    for (int sinal = 1; sinal < n_todos; sinal++) {
+        if (de_fim[sinal]) {
+            sigaction(sinal, &acoes_de_fim[sinal], nullptr);
+        }
     }
     sigaction(SIGTSTP, &acao_de_parada, nullptr);
 }

@@ -178,7 +178,9 @@ class Job:
         else:
             os.dup2(self.slave, 1)
             os.dup2(self.slave, 2)
-        for sig in (signal.SIGTTOU, signal.SIGPIPE, signal.SIGINT):
+        # As a shell starts a job: Python ignores SIGPIPE and SIGXFSZ, and
+        # the demo must find them as a user's program does.
+        for sig in (signal.SIGTTOU, signal.SIGPIPE, signal.SIGXFSZ, signal.SIGINT):
             signal.signal(sig, signal.SIG_DFL)
         if "ignore_sigint" in setup:
             signal.signal(signal.SIGINT, signal.SIG_IGN)

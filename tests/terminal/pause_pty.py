@@ -399,6 +399,16 @@ CASES = {
     "stop_in_raw_switch": Case(stop_in_raw_switch, ("signal", signal.SIGINT), PROMPT, b"",
                                (SLOW_TCSETATTR, "at_first_switch")),
 }
+# Every other signal whose default action ends the process, sent during the
+# wait: the terminal is put back, then the signal ends the demo. SIGKILL,
+# which nothing can catch, is the one left out.
+ENDING_SIGNALS = ["SIGPIPE", "SIGALRM", "SIGUSR1", "SIGUSR2", "SIGVTALRM", "SIGPROF", "SIGXCPU", "SIGXFSZ",
+                  "SIGPOLL", "SIGPWR", "SIGSTKFLT", "SIGSYS", "SIGTRAP", "SIGABRT", "SIGBUS", "SIGFPE", "SIGILL",
+                  "SIGSEGV", "SIGRTMIN", "SIGRTMAX"]
+for _name in ENDING_SIGNALS:
+    if hasattr(signal, _name):
+        _number = getattr(signal, _name)
+        CASES["signal_" + _name[3:].lower()] = Case(send(_number), ("signal", _number), b"")
 
 
 def start(job, case):
