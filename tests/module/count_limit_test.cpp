@@ -18,6 +18,9 @@ TEST(CountLimit, InsertionPastTheLimitFailsAtEitherEndAndChangesNothing) {
     EXPECT_EQ(insereInicio_Deque(dq, make_aluno(9)), 0);
     EXPECT_EQ(tamanho_Deque(dq), 3);
     EXPECT_EQ(listed_ids(dq), (std::vector<int>{0, 1, 2}));
+    // A deque at its limit refuses records, yet is never "full": the
+    // predicate keeps its contract of always 0.
+    EXPECT_EQ(Deque_cheia(dq), 0);
 
     ASSERT_EQ(removeInicio_Deque(dq), 1);
     EXPECT_EQ(insereInicio_Deque(dq, make_aluno(7)), 1);
