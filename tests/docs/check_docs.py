@@ -34,6 +34,8 @@
                                newest release by a commit of this clone, and
                                builds the README's C example (skipped outside
                                a full git clone)
+  readme_options               every option() of the CMake files has its row in
+                               the README's table of build options
   readme_frame                 the README's frame of the learner's program is
                                the program's own, as its golden frames hold it
   readme_explore CMAKE MAKE LESS
@@ -542,6 +544,27 @@ def readme_explore(source, cmake, make, less):
     print("the README's two commands show the %d golden frames and write their page" % frames)
 
 
+def readme_options(source):
+    """Every option() of the project's CMake files has its row in the
+    README's table of build options."""
+    readme = read(os.path.join(source, "README.md"))
+    table = re.search(r"^\*\*Build options\*\*.*?\n\n((?:\|.*\n)+)", readme, re.S | re.M)
+    if not table:
+        fail("README.md has no table under **Build options**")
+    listed = set(re.findall(r"`(STUDENT_DEQUE_\w+)`", table.group(1)))
+    declared = set()
+    for top, dirs, files in os.walk(source):
+        # A build tree, whatever its name, is the build's, not the project's.
+        dirs[:] = [] if "CMakeCache.txt" in files else [d for d in dirs if d != ".git"]
+        for name in files:
+            if name == "CMakeLists.txt" or name.endswith(".cmake"):
+                declared |= set(re.findall(r"^\s*option\((STUDENT_DEQUE_\w+)", read(os.path.join(top, name)), re.M))
+    missing = sorted(declared - listed)
+    if missing:
+        fail("README.md's table of build options lacks %s" % ", ".join(missing))
+    print("README.md's table of build options has the %d options" % len(declared))
+
+
 # Each case with the tools it takes after SOURCE_DIR, by the names the build
 # gives them (tests/docs/CMakeLists.txt); `--list` prints them, and the
 # build makes a test of each case whose tools it has.
@@ -556,6 +579,7 @@ CASES = {
     "readme_fetchcontent": (readme_fetchcontent, ("cmake", "git")),
     "readme_demo": (readme_demo, ("cmake", "make")),
     "readme_frame": (readme_frame, ()),
+    "readme_options": (readme_options, ()),
     "readme_explore": (readme_explore, ("cmake", "make", "less")),
 }
 
