@@ -129,7 +129,8 @@ def man_exit_status(source, mandoc, man, demo):
     """The endings student_deque_demo(1)'s EXIT STATUS describes are the
     program's: 0, or 1 with the cause when the output is lost (a full disk);
     a reader gone ends it by SIGPIPE, or with SIGPIPE ignored with status 1
-    and the cause; a signal's status is 128 plus its number."""
+    and the cause; a signal's status is 128 plus its number. The error line
+    it quotes is the one the program prints."""
     def into_closed_pipe(ignore_sigpipe):
         read_end, write_end = os.pipe()
         os.close(read_end)
@@ -152,6 +153,8 @@ def man_exit_status(source, mandoc, man, demo):
         fail("with its output on a full disk the demo gave %d and %r" % (lost.returncode, lost.stderr))
     wanted = ["SIGPIPE", str(128 + signal.SIGPIPE), "Broken pipe", str(128 + signal.SIGINT),
               str(128 + signal.SIGQUIT), "0, or 1 when the output could not be written", "No space left on device"]
+    # The line the page quotes is the program's own, word for word.
+    wanted.append(" ".join(lost.stderr.decode().split()))
     for how, lines in renderings(source, mandoc, man, "student_deque_demo.1"):
         text = " ".join(words(line) for line in section(lines, "EXIT STATUS"))
         missing = [w for w in wanted if not re.search(r"(?<![\w])%s(?![\w])" % re.escape(w), text)]
