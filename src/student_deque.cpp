@@ -56,16 +56,24 @@ Deque *cria_Deque(void) {
     return dq;
 }
 
-// Frees each node, front to back, then the handle.
-void libera_Deque(Deque *dq) {
-    if (dq == nullptr) {
-        return;
-    }
+// Frees each node, front to back, and leaves the deque empty, as new. The
+// one walk that frees nodes, for every operation that lets them all go.
+static void libera_nos(Deque *dq) {
     while (dq->inicio != nullptr) {
         Elem *no = dq->inicio;
         dq->inicio = no->prox;
         STUDENT_DEQUE_FREE(no);
     }
+    dq->final = nullptr;
+    dq->qtd = 0;
+}
+
+// Frees every node, then the handle.
+void libera_Deque(Deque *dq) {
+    if (dq == nullptr) {
+        return;
+    }
+    libera_nos(dq);
     STUDENT_DEQUE_FREE(dq);
 }
 
