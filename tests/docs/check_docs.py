@@ -29,6 +29,11 @@
                                by its command against BUILD installed as the
                                README installs it, and installed with its
                                setting for a private prefix
+  readme_pkgconfig CMAKE BUILD PKG_CONFIG
+                               the README's pkg-config commands, run against
+                               BUILD installed under $HOME/.local, build the C
+                               example with the shared library and with the
+                               archive, and both programs run
   readme_fetchcontent CMAKE GIT
                                the README's FetchContent block names the
                                newest release by a commit of this clone, and
@@ -374,6 +379,48 @@ def readme_consumer(source, cmake, build):
     print("the README's project builds with %r and, installed, runs" % command)
 
 
+def readme_pkgconfig(source, cmake, build, pkg_config):
+    """The README's pkg-config commands, run as written against this build
+    installed under $HOME/.local (the build's C compiler and flags in place
+    of cc, where the build gives them), each with the README's C example:
+    the program linked to the shared library runs by its recorded path, and
+    the one linked to the archive runs with the shared library gone."""
+    readme = read(os.path.join(source, "README.md"))
+    block = re.search(r"^\*\*With pkg-config:\*\*\n\n```sh\n(.*?)^```$", readme, re.M | re.S)
+    program = next(iter(re.findall(r"^```c\n(.*?)^```$", readme, re.M | re.S)), None)
+    if not (block and program):
+        fail("README.md lacks its pkg-config commands or the C example")
+    lines = [line for line in block.group(1).replace("\\\n", " ").split("\n") if line and not line.startswith("#")]
+    export, builds = lines[0], lines[1:]
+    if not export.startswith("export PKG_CONFIG_PATH=") or len(builds) != 2:
+        fail("README.md's pkg-config block is not an export and two builds:\n%s" % block.group(1))
+    compiler = " ".join(os.environ.get(v, "") for v in ("CC", "CFLAGS")).strip() or "cc"
+    env = dict(os.environ, PATH=os.pathsep.join([os.path.dirname(pkg_config), os.environ["PATH"]]))
+    with tempfile.TemporaryDirectory() as work:
+        env["HOME"] = os.path.join(work, "home")
+        lib = os.path.join(env["HOME"], ".local", "lib")
+        run = lambda args, **kw: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=work,
+                                                env=env, **kw)
+        installed = run([cmake, "--install", build, "--prefix", os.path.join(env["HOME"], ".local")])
+        if installed.returncode != 0:
+            fail("the build would not install:\n" + installed.stdout.decode())
+        with open(os.path.join(work, "my_program.c"), "w") as f:
+            f.write(program)
+        for kind, command in zip(("shared", "archive"), builds):
+            command = re.sub(r"^cc ", compiler + " ", command) + " " + os.environ.get("LDFLAGS", "")
+            built = run(["/bin/sh", "-c", export + "\n" + command])
+            if built.returncode != 0:
+                fail("%r gave %d:\n%s" % (command, built.returncode, built.stdout.decode()))
+            if kind == "archive":
+                for name in os.listdir(lib):
+                    if name.startswith("libstudent_deque.so"):
+                        os.remove(os.path.join(lib, name))
+            ran = run([os.path.join(work, "my_program")])
+            if ran.returncode != 0 or b"Nome: Ana" not in ran.stdout:
+                fail("the program built with the %s library gave %d:\n%s" % (kind, ran.returncode, ran.stdout.decode()))
+    print("the README's pkg-config commands build programs that run, with the shared library and with the archive")
+
+
 GIT = ["git"]  # the program readme_fetchcontent is given
 
 
@@ -579,6 +626,7 @@ CASES = {
     "facts": (facts, ()),
     "picture": (picture, ("dot",)),
     "readme_consumer": (readme_consumer, ("cmake", "installed_build")),
+    "readme_pkgconfig": (readme_pkgconfig, ("cmake", "installed_build", "pkgconfig")),
     "readme_fetchcontent": (readme_fetchcontent, ("cmake", "git")),
     "readme_demo": (readme_demo, ("cmake", "make")),
     "readme_frame": (readme_frame, ()),
