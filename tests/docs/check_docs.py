@@ -626,7 +626,7 @@ CASES = {
     "facts": (facts, ()),
     "picture": (picture, ("dot",)),
     "readme_consumer": (readme_consumer, ("cmake", "installed_build")),
-    "readme_pkgconfig": (readme_pkgconfig, ("cmake", "installed_build", "pkgconfig")),
+    "readme_pkgconfig": (readme_pkgconfig, ("cmake", "readme_layout_build", "pkgconfig")),
     "readme_fetchcontent": (readme_fetchcontent, ("cmake", "git")),
     "readme_demo": (readme_demo, ("cmake", "make")),
     "readme_frame": (readme_frame, ()),
