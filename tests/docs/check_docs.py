@@ -384,7 +384,8 @@ def readme_pkgconfig(source, cmake, build, pkg_config):
     installed under $HOME/.local (the build's C compiler and flags in place
     of cc, where the build gives them), each with the README's C example:
     the program linked to the shared library runs by its recorded path, and
-    the one linked to the archive runs with the shared library gone."""
+    the one linked to the archive, where the build has one, runs with the
+    shared library gone."""
     readme = read(os.path.join(source, "README.md"))
     block = re.search(r"^\*\*With pkg-config:\*\*\n\n```sh\n(.*?)^```$", readme, re.M | re.S)
     program = next(iter(re.findall(r"^```c\n(.*?)^```$", readme, re.M | re.S)), None)
@@ -406,7 +407,9 @@ def readme_pkgconfig(source, cmake, build, pkg_config):
             fail("the build would not install:\n" + installed.stdout.decode())
         with open(os.path.join(work, "my_program.c"), "w") as f:
             f.write(program)
-        for kind, command in zip(("shared", "archive"), builds):
+        # A build of the shared library alone installs no archive to link.
+        kinds = ("shared", "archive") if os.path.exists(os.path.join(lib, "libstudent_deque.a")) else ("shared",)
+        for kind, command in zip(kinds, builds):
             command = re.sub(r"^cc ", compiler + " ", command) + " " + os.environ.get("LDFLAGS", "")
             built = run(["/bin/sh", "-c", export + "\n" + command])
             if built.returncode != 0:
@@ -418,7 +421,8 @@ def readme_pkgconfig(source, cmake, build, pkg_config):
             ran = run([os.path.join(work, "my_program")])
             if ran.returncode != 0 or b"Nome: Ana" not in ran.stdout:
                 fail("the program built with the %s library gave %d:\n%s" % (kind, ran.returncode, ran.stdout.decode()))
-    print("the README's pkg-config commands build programs that run, with the shared library and with the archive")
+    print("the README's pkg-config commands build programs that run, with the %s" %
+          " and with the ".join("shared library" if k == "shared" else "archive" for k in kinds))
 
 
 GIT = ["git"]  # the program readme_fetchcontent is given
