@@ -60,6 +60,4 @@ long numero(const void *bloco) {
     return it == blocos.end() ? -1 : it->second;
 }
 
-std::size_t vivos() { return estado().blocos.size(); }
-
 } // namespace alocador

@@ -20,9 +20,6 @@ bool recusa_pendente();
 // -1 for an address that is no live block.
 long numero(const void *bloco);
 
-// The number of blocks still allocated.
-std::size_t vivos();
-
 } // namespace alocador
 
 #endif
