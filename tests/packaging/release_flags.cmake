@@ -1,8 +1,8 @@
 # The hardened release build, as the README promises it: the project's
-# fortify level, stack protection and -z now by default, and the caller's
-# CFLAGS, CXXFLAGS and LDFLAGS winning where they differ: the fortify level
-# each language's flags give alone, with no redefinition warned of, and
-# their -z lazy over -z now.
+# fortify level, stack protection, stack clash protection, -z relro and
+# -z now by default, and the caller's CFLAGS, CXXFLAGS and LDFLAGS winning
+# where they differ: the fortify level each language's flags give alone,
+# with no redefinition warned of, and their -z lazy over -z now.
 #
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DC_COMPILER=...
 #         -DCXX_COMPILER=... -DREADELF=... -P release_flags.cmake
@@ -12,7 +12,8 @@ file(REMOVE_RECURSE ${WORK_DIR})
 
 # Builds the shared library alone, hardened, with the caller's flags given;
 # sets <prefix>_compile to the library source's compile line, as words,
-# <prefix>_output to what the build printed, <prefix>_dynamic to readelf -d.
+# <prefix>_output to what the build printed, <prefix>_dynamic to readelf -d
+# -l (the dynamic section and the program headers).
 function(hardened_build prefix cflags cxxflags ldflags)
   set(ENV{CFLAGS} "${cflags}")
   set(ENV{CXXFLAGS} "${cxxflags}")
@@ -29,7 +30,7 @@ function(hardened_build prefix cflags cxxflags ldflags)
   separate_arguments(words UNIX_COMMAND "${command}")
   set(${prefix}_compile "${words}" PARENT_SCOPE)
   file(GLOB library ${build}/libstudent_deque.so.*.*)
-  run(${READELF} -d ${library})
+  run(${READELF} -d -l ${library})
   set(${prefix}_dynamic "${last_output}" PARENT_SCOPE)
 endfunction()
 
@@ -43,11 +44,18 @@ hardened_build(own "" "" "")
 set(fortify ${own_compile})
 list(FILTER fortify INCLUDE REGEX "_FORTIFY_SOURCE")
 expect("the project's fortify flags" "${fortify}" "-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2")
-if(NOT "-fstack-protector-strong" IN_LIST own_compile)
-  message(FATAL_ERROR "no -fstack-protector-strong on the compile line: ${own_compile}")
-endif()
+# Each flag of the release hardening, on the compile line.
+foreach(flag -fstack-protector-strong -fstack-clash-protection)
+  if(NOT flag IN_LIST own_compile)
+    message(FATAL_ERROR "no ${flag} on the compile line: ${own_compile}")
+  endif()
+endforeach()
+# And in the library: -z now and -z relro.
 if(NOT own_dynamic MATCHES "BIND_NOW|FLAGS_1[^\n]*NOW")
   message(FATAL_ERROR "the hardened library is not linked with -z now:\n${own_dynamic}")
+endif()
+if(NOT own_dynamic MATCHES "GNU_RELRO")
+  message(FATAL_ERROR "the hardened library is not linked with -z relro:\n${own_dynamic}")
 endif()
 
 hardened_build(caller "-D_FORTIFY_SOURCE=1" "-D_FORTIFY_SOURCE=1" "-Wl,-z,lazy")
