@@ -27,7 +27,11 @@ if(STUDENT_DEQUE_HARDEN AND NOT WIN32 AND NOT APPLE AND CMAKE_C_COMPILER_ID MATC
 endif()
 if(STUDENT_DEQUE_REPRODUCIBLE AND CMAKE_C_COMPILER_ID MATCHES "GNU|Clang")
   # Added as options, not to the flags' string, since a path may hold a space.
-  add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+  # The sources map with their slash, so that files are named relative to
+  # the tree; the build directory maps to "." without one, since the
+  # compile's working directory, which the debug information records, ends
+  # in none.
+  add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
 endif()
 # A Windows linker writes the time of the link into every program and DLL;
 # without it the same sources give the same bytes.

@@ -91,3 +91,48 @@ foreach(case IN LISTS fortify_cases)
   endif()
 endforeach()
 message(STATUS "hardened by default; the caller's fortify level for each language, and -z lazy, win")
+
+# The path map, read back from the debug information of a build outside
+# the sources (as a build inside them would hide a map that missed the
+# build directory): the source file named relative to the tree, and
+# neither directory anywhere.
+set(ENV{CFLAGS} "")
+set(ENV{CXXFLAGS} "")
+set(ENV{LDFLAGS} "")
+set(outside "$ENV{TMPDIR}")
+if(NOT outside)
+  set(outside /tmp)
+endif()
+string(RANDOM LENGTH 8 suffix)
+set(mapped "${outside}/student_deque_mapped.${suffix}")
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${mapped} -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER}
+    -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTUDENT_DEQUE_REPRODUCIBLE=ON
+    -DSTUDENT_DEQUE_BUILD_TESTS=OFF -DSTUDENT_DEQUE_BUILD_DEMO=OFF -DSTUDENT_DEQUE_BUILD_STATIC=OFF)
+run(${CMAKE_COMMAND} --build ${mapped})
+file(GLOB library ${mapped}/libstudent_deque.so.*.*)
+# The library's bytes, its debug information's among them, searched as hex
+# digits, with no DWARF reader of one toolchain's.
+file(READ ${library} bytes HEX)
+file(REMOVE_RECURSE ${mapped})
+function(holds text result)
+  file(WRITE ${WORK_DIR}/needle "${text}")
+  file(READ ${WORK_DIR}/needle needle HEX)
+  string(FIND "${bytes}" "${needle}" at)
+  if(at EQUAL -1)
+    set(${result} OFF PARENT_SCOPE)
+  else()
+    set(${result} ON PARENT_SCOPE)
+  endif()
+endfunction()
+holds("src/student_deque.cpp" named)
+holds("/src/student_deque.cpp" rooted)
+if(NOT named OR rooted)
+  message(FATAL_ERROR "the debug information does not name the source as src/student_deque.cpp, relative")
+endif()
+foreach(directory ${SOURCE_DIR} ${mapped})
+  holds("${directory}" found)
+  if(found)
+    message(FATAL_ERROR "the library's debug information holds ${directory}")
+  endif()
+endforeach()
+message(STATUS "the source and build directories are mapped out of the debug information")
