@@ -1,57 +1,13 @@
 #!/usr/bin/env python3
 """Checks the documents as their readers meet them, one case at a time:
 
-    check_docs.py --list
+    check_docs.py --list       the cases, with the tools each takes
+    check_docs.py --help       the same, with what each case proves
     check_docs.py CASE SOURCE_DIR [TOOL...]
 
-  man_demo_output MANDOC MAN   the example of the output and the prompt in
-                               student_deque_demo(1), rendered by mandoc and
-                               by man-db's man at 80 columns, are the lines
-                               the program prints (up to indentation), and
-                               the sizes its DESCRIPTION states are printed
-  man_exit_status MANDOC MAN DEMO
-                               student_deque_demo(1)'s EXIT STATUS gives the
-                               endings the demo has with its output lost, with
-                               its reader gone, by SIGPIPE or with it ignored,
-                               and the statuses of interrupt and quit
-  man_dates                    each manual page's .Dd is no older than the last
-                               commit that changed it (skipped outside git)
-  man_operations MANDOC MAN    the operations named in student_deque(3)'s NAME
-                               and SYNOPSIS, rendered both ways, are the
-                               header's, with the header's prototypes
-  facts                        every statement of the library's version and
-                               soname in README.md and the manual pages is the
-                               header's, and the README's excerpt of the
-                               output is how the output begins
-  picture DOT                  man/deque.svg is what Graphviz draws from its
-                               source, man/deque.dot
-  readme_consumer CMAKE BUILD  the README's CMake project and C example, built
-                               by its command against BUILD installed as the
-                               README installs it, and installed with its
-                               setting for a private prefix
-  readme_pkgconfig CMAKE BUILD PKG_CONFIG
-                               the README's pkg-config commands, run against
-                               BUILD installed under $HOME/.local, build the C
-                               example with the shared library and with the
-                               archive, and both programs run
-  readme_fetchcontent CMAKE GIT
-                               the README's FetchContent block names the
-                               newest release by a commit of this clone, and
-                               builds the README's C example (skipped outside
-                               a full git clone)
-  readme_options               every option() of the CMake files has its row in
-                               the README's table of build options
-  readme_frame                 the README's frame of the learner's program is
-                               the program's own, as its golden frames hold it
-  readme_explore CMAKE MAKE LESS
-                               the README's two commands for the learner's
-                               program, run as written in a copy of the tree,
-                               show the golden frames and write their page
-  readme_demo CMAKE MAKE       the README's command for the demo, run as
-                               written on a pseudo-terminal in a copy of the
-                               tree, stops at the prompt, stays there, and ends
-                               with status 0 at one key
+What a case proves is its function's docstring, in CASES below.
 """
+import glob
 import os
 import re
 import shutil
@@ -59,6 +15,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import textwrap
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -206,6 +163,10 @@ def squeezed(lines):
 
 
 def man_demo_output(source, mandoc, man):
+    """The example of the output and the prompt in student_deque_demo(1),
+    rendered by mandoc and by man-db's man at 80 columns, are the lines the
+    program prints (up to indentation), and the sizes its DESCRIPTION
+    states are printed."""
     golden = golden_lines(source)
     for how, lines in renderings(source, mandoc, man, "student_deque_demo.1"):
         start = after(lines, "The output begins:", how)
@@ -240,6 +201,8 @@ def section(lines, name):
 
 
 def man_operations(source, mandoc, man):
+    """The operations named in student_deque(3)'s NAME and SYNOPSIS,
+    rendered both ways, are the header's, with the header's prototypes."""
     wanted = header_operations(source)
     for how, lines in renderings(source, mandoc, man, "student_deque.3"):
         name = " ".join(words(line) for line in section(lines, "NAME"))
@@ -259,6 +222,34 @@ def man_operations(source, mandoc, man):
                      (how, shown.get(operation), prototype))
         print("%s: student_deque(3) names the %d operations of the header in NAME and SYNOPSIS, with its prototypes" %
               (how, len(wanted)))
+
+
+def man_aliases(source, mandoc, man, cmake, build):
+    """Each operation's own page, as the build installs it (one line that
+    sources student_deque(3)), rendered from the installed manual's root by
+    mandoc and by man: both show student_deque(3), naming the operation."""
+    with tempfile.TemporaryDirectory() as work:
+        installed = subprocess.run([cmake, "--install", build, "--prefix", work],
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if installed.returncode != 0:
+            fail("the build would not install:\n" + installed.stdout.decode())
+        found = glob.glob(os.path.join(work, "**", "man3", "student_deque.3"), recursive=True)
+        if len(found) != 1:
+            fail("the install has %d student_deque.3 pages" % len(found))
+        root = os.path.dirname(os.path.dirname(found[0]))
+        env = dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="", **MAN_TRUSTED)
+        operations = header_operations(source)
+        for operation in operations:
+            page = os.path.join("man3", operation + ".3")
+            for how, command, where in (("mandoc", [mandoc, "-T", "ascii", page], root),
+                                        ("man", [man, "-M", root, "3", operation], None)):
+                result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=where, env=env)
+                lines = re.sub(".\b", "", result.stdout.decode("utf-8")).split("\n")
+                name = " ".join(section(lines, "NAME")) if "NAME" in lines else ""
+                if result.returncode != 0 or operation not in re.findall(r"\w+", name):
+                    fail("%s: the installed %s shows no NAME naming %s (status %d):\n%s%s" %
+                         (how, page, operation, result.returncode, result.stdout.decode(), result.stderr.decode()))
+    print("mandoc and man show student_deque(3) for each of the %d operations' installed pages" % len(operations))
 
 
 def header_prototypes(source):
@@ -333,6 +324,7 @@ def drawing(svg):
 
 
 def picture(source, dot):
+    """man/deque.svg is what Graphviz draws from its source, man/deque.dot."""
     drawn = subprocess.run([dot, "-Tsvg", os.path.join(source, "man", "deque.dot")], stdout=subprocess.PIPE)
     if drawn.returncode != 0:
         fail("dot could not draw man/deque.dot")
@@ -626,6 +618,7 @@ CASES = {
     "man_demo_output": (man_demo_output, ("mandoc", "man")),
     "man_operations": (man_operations, ("mandoc", "man")),
     "man_exit_status": (man_exit_status, ("mandoc", "man", "demo")),
+    "man_aliases": (man_aliases, ("mandoc", "man", "cmake", "installed_build")),
     "man_dates": (man_dates, ()),
     "facts": (facts, ()),
     "picture": (picture, ("dot",)),
@@ -642,6 +635,13 @@ CASES = {
 def main():
     if sys.argv[1:] == ["--list"]:
         print(";".join("%s:%s" % (name, ",".join(tools)) for name, (_, tools) in CASES.items()))
+        return
+    if sys.argv[1:] == ["--help"]:
+        print(__doc__)
+        for name, (check, tools) in CASES.items():
+            print("  %s %s" % (name, " ".join(t.upper() for t in tools)))
+            print(textwrap.fill(" ".join(check.__doc__.split()), 78, initial_indent="      ",
+                                subsequent_indent="      ") + "\n")
         return
     case, source, tools = sys.argv[1], sys.argv[2], sys.argv[3:]
     if case not in CASES:
