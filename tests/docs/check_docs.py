@@ -278,7 +278,9 @@ def facts(source):
     """The places that state the library's version must give the header's:
     the version macros, the shared library's names, the package and archive
     names, and a version named as the library's or the package's. Other
-    numbers of three parts (a tool's version, say) are not the library's."""
+    numbers of three parts (a tool's version, say) are not the library's.
+    The README's excerpt of the output is how the output begins, and what
+    its prose says of the output holds."""
     version = header_version(source)
     text = "%d.%d.%d" % version
     documents = ["README.md", os.path.join("man", "student_deque.3"), os.path.join("man", "student_deque_demo.1")]
@@ -309,8 +311,31 @@ def facts(source):
     for excerpt in excerpts:
         if excerpt != golden[:len(excerpt)]:
             fail("README.md's excerpt of the output is not how the output begins:\n%s" % "\n".join(excerpt))
-    print("versions and sonames are %s's; the README's excerpt is the output's first %d lines" %
-          (text, len(excerpts[0])))
+    readme_prose(readme, golden)
+    print("versions and sonames are %s's; the README's excerpt is the output's first %d lines, and its prose"
+          " about the output holds" % (text, len(excerpts[0])))
+
+
+def readme_prose(readme, golden):
+    """What the README's prose says of the output, read against it: the
+    Consulta lines' separator, the empty lines after each size, and the
+    last size and the prompt."""
+    prose = " ".join(readme.split())
+    said = re.search(r"each `Consulta` line has a space, a tab and a space between the number and the name, "
+                     r"and each size is followed by three empty lines", prose)
+    ending = re.search(r"ends with `(Tamanho: \d+)`, three empty lines and the prompt `([^`]+)`", prose)
+    if not (said and ending):
+        fail("README.md no longer says how the Consulta lines, the sizes and the output's end look")
+    for i, line in enumerate(golden):
+        if line.startswith("Consulta:") and not re.match(r"^Consulta: \d+ \t \S", line):
+            fail("the output's line %d, %r, has not a space, a tab and a space after its number" % (i + 1, line))
+        following = golden[i + 1:i + 5]
+        if line.startswith("Tamanho:") and (following[:3] != ["", "", ""] or following[3:] == [""]):
+            fail("the output's size at line %d is not followed by exactly three empty lines" % (i + 1))
+    # The last line of the file is empty: the newline after the prompt ends it.
+    tail = [ending.group(1), "", "", "", ending.group(2), ""]
+    if golden[-len(tail):] != tail:
+        fail("the output does not end with %r but with %r" % (tail, golden[-len(tail):]))
 
 
 def drawing(svg):
