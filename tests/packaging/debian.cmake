@@ -4,7 +4,9 @@
 #                                version VERSION-1 for unstable, a snapshot's
 #                                VERSION+git-1, UNRELEASED (completed with a
 #                                date and a hash in its source package)
-#   debian/*.symbols             the package and soname of the major version
+#   debian/*.symbols             the package and soname of the major version,
+#                                and each symbol's version no later than the
+#                                header's
 #   debian/copyright             the licence text is LICENSE's
 #
 #   cmake -DSOURCE_DIR=... -P debian.cmake
@@ -42,6 +44,23 @@ else()
   if(NOT first STREQUAL "libstudent_deque.so.${MAJOR} ${package} #MINVER#")
     string(APPEND errors "${symbols_file} does not start 'libstudent_deque.so.${MAJOR} ${package} #MINVER#'\n")
   endif()
+  # Each symbol's version is the release it came in: of this major
+  # version, and none after the header's, or in a snapshot none after the
+  # next minor release, which an operation added since the last one will
+  # come in.
+  set(latest ${version})
+  if(STUDENT_DEQUE_VERSION_SNAPSHOT)
+    math(EXPR next "${STUDENT_DEQUE_VERSION_MINOR} + 1")
+    set(latest ${MAJOR}.${next}.0)
+  endif()
+  file(STRINGS ${symbols_file} lines REGEX "^ ")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "[^ ]+$" since "${line}")
+    if(NOT since MATCHES "^${MAJOR}\\.[0-9]+\\.[0-9]+$" OR since VERSION_GREATER latest)
+      string(APPEND errors "debian/${package}.symbols gives [${line}]: a symbol of a release of major version "
+                           "${MAJOR} no later than ${latest} (src/student_deque.h)\n")
+    endif()
+  endforeach()
 endif()
 
 # The licence: LICENSE from its permission notice on, and the copyright
