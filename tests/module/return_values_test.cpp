@@ -27,6 +27,11 @@ const PageRow page_rows[] = {
 #include "return_values.inc"
 };
 
+// The operations src/student_deque.h declares (header_operations.inc).
+const char *const header_operations[] = {
+#include "header_operations.inc"
+};
+
 void PrintTo(const PageRow &row, std::ostream *os) { *os << row.operation; }
 
 // A new, empty deque for one case, released at the end of it.
@@ -154,16 +159,19 @@ INSTANTIATE_TEST_SUITE_P(Page, ReturnValuesRow, testing::ValuesIn(page_rows),
                              return std::string(case_info.param.operation);
                          });
 
-// One row an operation, none missing.
+// One row for each operation the header declares, and for no other; and
+// an outcome here for each.
 TEST(ReturnValues, TheTableHasARowForEveryOperation) {
     std::map<std::string, int> rows;
     for (const PageRow &row : page_rows) {
         rows[row.operation]++;
     }
-    for (const auto &operation : outcomes) {
-        EXPECT_EQ(rows[operation.first], 1) << operation.first;
+    for (const char *operation : header_operations) {
+        EXPECT_EQ(rows[operation], 1)
+            << operation << ": its rows in student_deque(3)'s RETURN VALUES";
+        EXPECT_EQ(outcomes.count(operation), 1U) << operation << ": no outcome in this test";
     }
-    EXPECT_EQ(rows.size(), outcomes.size());
+    EXPECT_EQ(rows.size(), sizeof header_operations / sizeof header_operations[0]);
 }
 
 } // namespace
