@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -171,7 +172,7 @@ TEST(ReturnValues, TheTableHasARowForEveryOperation) {
             << operation << ": its rows in student_deque(3)'s RETURN VALUES";
         EXPECT_EQ(outcomes.count(operation), 1U) << operation << ": no outcome in this test";
     }
-    EXPECT_EQ(rows.size(), sizeof header_operations / sizeof header_operations[0]);
+    EXPECT_EQ(rows.size(), std::size(header_operations));
 }
 
 } // namespace
