@@ -215,6 +215,9 @@ function(case_static_only)
   run(${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${prefix})
   consumer(find_package_c -DCMAKE_PREFIX_PATH=${prefix} -DSTUDENT_DEQUE_TARGET=student_deque)
   expect_needed(${OBJDUMP} ${WORK_DIR}/find_package_c/consumer NO)
+  # The default name reaches the archive as C in a project with C++ too.
+  consumer(find_package_c_cxx -DCMAKE_PREFIX_PATH=${prefix} -DSTUDENT_DEQUE_TARGET=student_deque)
+  expect_c_only(find_package_c_cxx)
 endfunction()
 
 # A C++ or a C-only project that pulls the sources in, building none of the
