@@ -252,6 +252,52 @@ def man_aliases(source, mandoc, man, cmake, build):
     print("mandoc and man show student_deque(3) for each of the %d operations' installed pages" % len(operations))
 
 
+def man_examples(source, cmake, build):
+    """The C examples of student_deque(3)'s EXAMPLES, built as the page says
+    (CMake's find_package and student_deque::student_deque) against this
+    build installed: the program prints its front record and its size, and
+    with the stream check in place of its listing it says nothing onto a
+    pipe and names the cause onto a full disk."""
+    page = read(os.path.join(source, "man", "student_deque.3"))
+    text = page[page.index(".Sh EXAMPLES"):page.index(".Sh THREADS")]
+    blocks = [b.replace("\\e", "\\") for b in re.findall(r"^\.Bd -literal[^\n]*\n(.*?)^\.Ed$", text, re.M | re.S)]
+    program = next((b for b in blocks if "int main" in b), None)
+    check = next((b for b in blocks if "ferror(stdout)" in b), None)
+    if not (program and check and "    imprime_Deque(dq);\n" in program):
+        fail("student_deque(3)'s EXAMPLES lack the program or its stream check")
+    checked = program.replace("    imprime_Deque(dq);\n", "".join("    " + line + "\n" for line in check.strip().split("\n")))
+    with tempfile.TemporaryDirectory() as work:
+        run = lambda args, **kw: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw)
+        prefix = os.path.join(work, "prefix")
+        installed = run([cmake, "--install", build, "--prefix", prefix])
+        if installed.returncode != 0:
+            fail("the build would not install:\n" + installed.stdout.decode() + installed.stderr.decode())
+        tree = os.path.join(work, "examples")
+        os.makedirs(tree)
+        with open(os.path.join(tree, "CMakeLists.txt"), "w") as f:
+            f.write("cmake_minimum_required(VERSION 3.25)\nproject(examples C)\nfind_package(student_deque)\n"
+                    "foreach(example example checked)\n  add_executable(${example} ${example}.c)\n"
+                    "  target_link_libraries(${example} PRIVATE student_deque::student_deque)\nendforeach()\n")
+        for name, code in (("example", program), ("checked", checked)):
+            with open(os.path.join(tree, name + ".c"), "w") as f:
+                f.write(code)
+        for step in ([cmake, "-S", tree, "-B", os.path.join(tree, "build"), "-DCMAKE_PREFIX_PATH=" + prefix],
+                     [cmake, "--build", os.path.join(tree, "build")]):
+            done = run(step)
+            if done.returncode != 0:
+                fail("%s:\n%s%s" % (" ".join(step), done.stdout.decode(), done.stderr.decode()))
+        for name in ("example", "checked"):
+            shown = run([os.path.join(tree, "build", name)])
+            out = shown.stdout.decode()
+            if shown.returncode != 0 or "front: 3 Rui\n" not in out or not out.endswith("2 records\n") or shown.stderr:
+                fail("the page's %s gave %d:\n%s%s" % (name, shown.returncode, out, shown.stderr.decode()))
+        with open("/dev/full", "w") as full:
+            lost = subprocess.run([os.path.join(tree, "build", "checked")], stdout=full, stderr=subprocess.PIPE)
+        if b"listing: " not in lost.stderr:
+            fail("the page's stream check, onto /dev/full, said %r" % lost.stderr.decode())
+    print("student_deque(3)'s examples build as the page says and run; its stream check names a lost listing")
+
+
 def header_prototypes(source):
     """Each operation's prototype as the header declares it, without the
     export macro, its words one space apart."""
@@ -644,6 +690,7 @@ CASES = {
     "man_operations": (man_operations, ("mandoc", "man")),
     "man_exit_status": (man_exit_status, ("mandoc", "man", "demo")),
     "man_aliases": (man_aliases, ("mandoc", "man", "cmake", "installed_build")),
+    "man_examples": (man_examples, ("cmake", "installed_build")),
     "man_dates": (man_dates, ()),
     "facts": (facts, ()),
     "picture": (picture, ("dot",)),
