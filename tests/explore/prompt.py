@@ -8,8 +8,8 @@ Each case types lines at the prompt and waits for what each one gives; a
 refused line is reported and the prompt comes again. Each case ends with
 the status it names and the terminal's settings as they were before.
 """
+import fcntl
 import os
-import pty
 import select
 import signal
 import sys
@@ -87,12 +87,22 @@ def main():
     if case["editing"] and editing != "ON":
         print("skipped: built without libedit, so no history to recall")
         return 77
-    pid, master = pty.fork()
+    # The terminal's settings are read before the program starts: once it
+    # runs, libedit may have changed them already.
+    master, slave = os.openpty()
+    before = termios.tcgetattr(master)
+    pid = os.fork()
     if pid == 0:
+        os.close(master)
+        os.setsid()
+        fcntl.ioctl(slave, termios.TIOCSCTTY, 0)
+        for fd in (0, 1, 2):
+            os.dup2(slave, fd)
+        os.close(slave)
         os.environ["TERM"] = "xterm"
         os.environ["LC_ALL"] = "C"  # the ASCII frames, whatever the caller's locale
         os.execv(explore, [explore, "-"])
-    before = termios.tcgetattr(master)
+    os.close(slave)
     seen = b""
     for typed, wanted in case["steps"]:
         os.write(master, typed)
