@@ -224,15 +224,20 @@ def man_operations(source, mandoc, man):
               (how, len(wanted)))
 
 
+def install_build(cmake, build, prefix):
+    """Installs this build under prefix, or fails with what the install said."""
+    installed = subprocess.run([cmake, "--install", build, "--prefix", prefix],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    if installed.returncode != 0:
+        fail("the build would not install:\n" + installed.stdout.decode())
+
+
 def man_aliases(source, mandoc, man, cmake, build):
     """Each operation's own page, as the build installs it (one line that
     sources student_deque(3)), rendered from the installed manual's root by
     mandoc and by man: both show student_deque(3), naming the operation."""
     with tempfile.TemporaryDirectory() as work:
-        installed = subprocess.run([cmake, "--install", build, "--prefix", work],
-                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        if installed.returncode != 0:
-            fail("the build would not install:\n" + installed.stdout.decode())
+        install_build(cmake, build, work)
         found = glob.glob(os.path.join(work, "**", "man3", "student_deque.3"), recursive=True)
         if len(found) != 1:
             fail("the install has %d student_deque.3 pages" % len(found))
@@ -269,9 +274,7 @@ def man_examples(source, cmake, build):
     with tempfile.TemporaryDirectory() as work:
         run = lambda args, **kw: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw)
         prefix = os.path.join(work, "prefix")
-        installed = run([cmake, "--install", build, "--prefix", prefix])
-        if installed.returncode != 0:
-            fail("the build would not install:\n" + installed.stdout.decode() + installed.stderr.decode())
+        install_build(cmake, build, prefix)
         tree = os.path.join(work, "examples")
         os.makedirs(tree)
         with open(os.path.join(tree, "CMakeLists.txt"), "w") as f:
@@ -424,9 +427,7 @@ def readme_consumer(source, cmake, build):
         home, tree = os.path.join(work, "home"), os.path.join(work, "roster")
         os.makedirs(tree)
         run = lambda args, **kw: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, **kw)
-        installed = run([cmake, "--install", build, "--prefix", os.path.join(home, ".local")])
-        if installed.returncode != 0:
-            fail("the build would not install:\n" + installed.stdout.decode())
+        install_build(cmake, build, os.path.join(home, ".local"))
         with open(os.path.join(tree, "CMakeLists.txt"), "w") as f:
             f.write(project + setting.group(1) + "\ninstall(TARGETS roster)\n")
         with open(os.path.join(tree, "roster.c"), "w") as f:
@@ -465,9 +466,7 @@ def readme_pkgconfig(source, cmake, build, pkg_config):
         lib = os.path.join(env["HOME"], ".local", "lib")
         run = lambda args, **kw: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=work,
                                                 env=env, **kw)
-        installed = run([cmake, "--install", build, "--prefix", os.path.join(env["HOME"], ".local")])
-        if installed.returncode != 0:
-            fail("the build would not install:\n" + installed.stdout.decode())
+        install_build(cmake, build, os.path.join(env["HOME"], ".local"))
         with open(os.path.join(work, "my_program.c"), "w") as f:
             f.write(program)
         # A build of the shared library alone installs no archive to link.
