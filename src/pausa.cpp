@@ -28,6 +28,8 @@ int pausa() {
 #else
 
 #include <csignal>
+#include <cstring>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -36,6 +38,13 @@ int pausa() {
 // process. The terminal is put back as it was on every way out: a key, a
 // signal that ends the process, and a stop (it is made raw again on
 // continuing).
+//
+// A key is known by its bytes, read one at a time, so that nothing after it
+// is taken from the shell, however soon it is typed: an escape sequence to
+// its final byte, a UTF-8 character by its lead byte, a paste by the marks of
+// bracketed paste. The bytes of one key come together; only where they stop
+// coming (a lone Escape, a sequence cut short) does a tenth of a second with
+// none end the key.
 
 namespace {
 
@@ -52,12 +61,29 @@ int escreve(const char *texto) {
 
 const char aviso[] = "Press any key to continue . . . ";
 
+// Bracketed paste, as xterm defines it: while it is on, the terminal sends a
+// paste between ESC [ 200 ~ and ESC [ 201 ~. Shells turn it off before they
+// run a program, so the wait turns it on for itself, and off again on every
+// way out, as line editors do.
+const char colar_liga[] = "\033[?2004h";
+const char colar_desliga[] = "\033[?2004l";
+const unsigned char colar_fim[] = "\033[201~";
+
 struct termios termios_salvo; // the user's settings, put back on every way out
 volatile std::sig_atomic_t terminal_cru = 0;
 
 // Whether standard output is a terminal, where the user reads the prompt;
 // read before the handlers go in, as isatty is no call for a handler.
 volatile std::sig_atomic_t aviso_visivel = 0;
+
+// Whether the wait asks for pastes to be marked (standard output is the
+// terminal the key comes from, and no dumb one), and whether they are now.
+volatile std::sig_atomic_t colar_pedido = 0;
+volatile std::sig_atomic_t colar_ligado = 0;
+
+// Whether the first byte of the key has come: the prompt is shown again
+// after a continue only before it.
+volatile std::sig_atomic_t tecla_comecou = 0;
 
 // Every signal whose default action ends the process, as POSIX and Linux
 // name them; the real-time ones, whose range is known only at run time, are
@@ -95,10 +121,27 @@ sigset_t vigiados;
 volatile std::sig_atomic_t espera_vmin = 1;
 volatile std::sig_atomic_t espera_vtime = 0;
 
+// Writes all of texto's n bytes to standard output, with no stream: the
+// handlers use it too. It gives up at the first error but an interruption;
+// what it writes is a courtesy to the user, whose loss is not reported.
+void escreve_tudo(const char *texto, std::size_t n) {
+    while (n > 0) {
+        const ssize_t escritos = write(STDOUT_FILENO, texto, n);
+        if (escritos < 0 && errno == EINTR) {
+            continue;
+        }
+        if (escritos <= 0) {
+            return;
+        }
+        texto += escritos;
+        n -= static_cast<std::size_t>(escritos);
+    }
+}
+
 // The user's settings without echo, line editing or flow control, so that
 // Ctrl-S and Ctrl-Q are keys like any other (the keys that send signals keep
 // doing so); a read then returns after vmin bytes, or once vtime tenths of a
-// second pass with none.
+// second pass with none. Pastes are marked from then on, where asked for.
 void torna_cru(cc_t vmin, cc_t vtime) {
     sigset_t antes;
     sigprocmask(SIG_BLOCK, &vigiados, &antes);
@@ -111,11 +154,17 @@ void torna_cru(cc_t vmin, cc_t vtime) {
     cru.c_cc[VTIME] = vtime;
     terminal_cru = 1; // set first: a restore of settings not yet changed is harmless
     tcsetattr(STDIN_FILENO, TCSANOW, &cru);
+    if (colar_pedido != 0 && colar_ligado == 0) {
+        colar_ligado = 1;
+        escreve_tudo(colar_liga, sizeof colar_liga - 1);
+    }
     sigprocmask(SIG_SETMASK, &antes, nullptr);
 }
 
 // Puts the user's settings back, discarding nothing: input that came after
-// the key belongs to whatever reads the terminal next.
+// the key belongs to whatever reads the terminal next. The settings go back
+// before pastes stop being marked: that write can block (output suspended
+// from elsewhere), and must not hold back a signal meanwhile.
 void restaura() {
     sigset_t antes;
     sigprocmask(SIG_BLOCK, &vigiados, &antes);
@@ -123,7 +172,12 @@ void restaura() {
         tcsetattr(STDIN_FILENO, TCSANOW, &termios_salvo);
         terminal_cru = 0;
     }
+    const bool desliga = colar_ligado != 0;
+    colar_ligado = 0;
     sigprocmask(SIG_SETMASK, &antes, nullptr);
+    if (desliga) {
+        escreve_tudo(colar_desliga, sizeof colar_desliga - 1);
+    }
 }
 
 // The handler for sinal, running with every watched signal held back.
@@ -142,30 +196,13 @@ void ao_sinal_de_fim(int sinal) {
     std::raise(sinal);
 }
 
-// Shows the prompt again after a continue: the shell has written its own
-// lines since (the job stopped, the fg that brought it back), and left the
-// cursor at the start of a line. Its loss is not reported: the prompt was
-// written, and checked, once already.
-void mostra_aviso_de_novo() {
-    const char *resto = aviso;
-    std::size_t falta = sizeof aviso - 1;
-    while (falta > 0) {
-        const ssize_t escritos = write(STDOUT_FILENO, resto, falta);
-        if (escritos < 0 && errno == EINTR) {
-            continue;
-        }
-        if (escritos <= 0) {
-            return;
-        }
-        resto += escritos;
-        falta -= static_cast<std::size_t>(escritos);
-    }
-}
-
 // Ctrl-Z: puts the terminal back and stops as the default action would; on
-// continuing, takes the settings as the user now has them and waits on,
-// showing the prompt again while no key has come yet (a wait for one byte;
-// the wait for the rest of a key has none).
+// continuing, takes the settings as the user now has them, makes the
+// terminal raw again, and only then shows the prompt again while no key has
+// come yet, so that a key typed on seeing it is not echoed. The shell has
+// written its own lines since (the job stopped, the fg that brought it
+// back), and left the cursor at the start of a line. The prompt's loss is
+// not reported: it was written, and checked, once already.
 void ao_sinal_de_parada(int sinal) {
     const int errno_salvo = errno;
     const bool era_cru = terminal_cru != 0;
@@ -185,8 +222,8 @@ void ao_sinal_de_parada(int sinal) {
     }
     if (era_cru) {
         torna_cru(static_cast<cc_t>(espera_vmin), static_cast<cc_t>(espera_vtime));
-        if (espera_vmin == 1 && aviso_visivel != 0) {
-            mostra_aviso_de_novo();
+        if (tecla_comecou == 0 && aviso_visivel != 0) {
+            escreve_tudo(aviso, sizeof aviso - 1);
         }
     }
     errno = errno_salvo;
@@ -239,33 +276,120 @@ void esquece_sinais() {
     sigaction(SIGTSTP, &acao_de_parada, nullptr);
 }
 
-// Returns on one byte, at end of input, or on any error but an interruption.
-void le_um_byte() {
-    char c = 0;
-    while (read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+// One byte into c; false at the end of input, on any error but an
+// interruption, and when a read with a time limit found none.
+bool le_byte(unsigned char *c) {
+    ssize_t lidos = 0;
+    while ((lidos = read(STDIN_FILENO, c, 1)) < 0 && errno == EINTR) {
+    }
+    return lidos == 1;
+}
+
+// The next byte of a key already begun, waiting at most a tenth of a second.
+bool le_seguinte(unsigned char *c) {
+    if (espera_vmin != 0 || espera_vtime != 1) {
+        torna_cru(0, 1);
+    }
+    return le_byte(c);
+}
+
+// The bytes that follow a UTF-8 lead byte, as many as it says, each one a
+// continuation byte; a byte that is not ends the key, taken with it.
+void le_resto_do_caractere(unsigned char primeiro) {
+    int faltam = primeiro >= 0xF0 && primeiro <= 0xF4   ? 3
+                 : primeiro >= 0xE0 && primeiro <= 0xEF ? 2
+                 : primeiro >= 0xC2 && primeiro <= 0xDF ? 1
+                                                        : 0;
+    unsigned char c = 0;
+    while (faltam > 0 && le_seguinte(&c) && (c & 0xC0) == 0x80) {
+        faltam--;
     }
 }
 
-// A key may send several bytes (an arrow, a function key, Alt with a key, a
-// paste): whatever follows the first within a tenth of a second belongs to it.
-void descarta_resto_da_tecla() {
-    torna_cru(0, 1);
-    char resto[64];
-    ssize_t lidos = 0;
-    while ((lidos = read(STDIN_FILENO, resto, sizeof resto)) > 0 || (lidos < 0 && errno == EINTR)) {
+// A paste, to its closing mark, however long it takes to come.
+void le_colagem() {
+    torna_cru(1, 0);
+    std::size_t casados = 0; // how much of the closing mark came last
+    unsigned char c = 0;
+    while (casados < sizeof colar_fim - 1 && le_byte(&c)) {
+        casados = c == colar_fim[casados] ? casados + 1 : c == colar_fim[0] ? 1 : 0;
     }
+}
+
+// A control sequence after its ESC [: parameter and intermediate bytes
+// (0x20 to 0x3F) up to a final byte (0x40 to 0x7E); any other byte ends it,
+// taken with it. ESC [ 200 ~ opens a paste, which belongs to the key.
+void le_csi() {
+    char parametros[4] = {};
+    std::size_t n = 0;
+    unsigned char c = 0;
+    bool veio = false;
+    while ((veio = le_seguinte(&c)) && c >= 0x20 && c <= 0x3F) {
+        if (n < sizeof parametros) {
+            parametros[n] = static_cast<char>(c);
+        }
+        n++;
+    }
+    if (veio && c == '~' && n == 3 && parametros[0] == '2' && parametros[1] == '0' &&
+        parametros[2] == '0') {
+        le_colagem();
+    }
+}
+
+// What follows an ESC: nothing (the Escape key), a control sequence, an SS3
+// sequence (ESC O and one final byte), or a key pressed with Alt.
+void le_depois_do_escape() {
+    unsigned char c = 0;
+    if (!le_seguinte(&c)) {
+        return;
+    }
+    if (c == '[') {
+        le_csi();
+    } else if (c == 'O') {
+        (void)le_seguinte(&c);
+    } else if (c == 0x1B) {
+        le_depois_do_escape(); // Alt with a key that is itself a sequence
+    } else {
+        le_resto_do_caractere(c);
+    }
+}
+
+// One key, to its last byte and no further.
+void le_tecla() {
+    unsigned char c = 0;
+    if (!le_byte(&c)) {
+        return;
+    }
+    tecla_comecou = 1;
+    if (c == 0x1B) {
+        le_depois_do_escape();
+    } else {
+        le_resto_do_caractere(c);
+    }
+}
+
+// Whether the wait may ask for marked pastes: standard output is the very
+// terminal the key comes from, and TERM names one that is not dumb.
+bool pede_colagem() {
+    struct stat entrada {};
+    struct stat saida {};
+    const char *term = std::getenv("TERM");
+    return isatty(STDOUT_FILENO) != 0 && fstat(STDIN_FILENO, &entrada) == 0 &&
+           fstat(STDOUT_FILENO, &saida) == 0 && entrada.st_rdev == saida.st_rdev &&
+           term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
 }
 
 void espera_tecla() {
     if (tcgetattr(STDIN_FILENO, &termios_salvo) != 0) {
-        le_um_byte();
+        unsigned char c = 0;
+        (void)le_byte(&c);
         return;
     }
     aviso_visivel = isatty(STDOUT_FILENO) != 0 ? 1 : 0;
+    colar_pedido = pede_colagem() ? 1 : 0;
     vigia_sinais();
     torna_cru(1, 0); // one byte, waiting as long as it takes
-    le_um_byte();
-    descarta_resto_da_tecla();
+    le_tecla();
     restaura();
     esquece_sinais();
 }

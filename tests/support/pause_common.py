@@ -35,14 +35,14 @@ def case_from_command_line(cases):
 
 IFLAG, LFLAG, CC = 0, 3, 6  # indexes into the list that tcgetattr returns
 
-# The cases with one of these in their setup run the demo with tcsetattr or
-# sigaction slowed down (slow_tcsetattr.c, slow_sigaction.c), whose paths
-# the build gives in the variables beside them.
+# The cases with one of these in their setup run the demo with one call
+# changed by a preloaded stand-in of the same name (slow_tcsetattr.c ...),
+# whose path the build gives in the variable SHIMS names beside it.
 SLOW_TCSETATTR = "slow_tcsetattr"
-SLOW_TCSETATTR_LIB = "SLOW_TCSETATTR_LIB"
 SLOW_SIGACTION = "slow_sigaction"
-SLOW_SIGACTION_LIB = "SLOW_SIGACTION_LIB"
-SHIMS = {SLOW_TCSETATTR: SLOW_TCSETATTR_LIB, SLOW_SIGACTION: SLOW_SIGACTION_LIB}
+ONE_BYTE_WRITES = "one_byte_writes"
+STOP_AFTER_EINTR = "stop_after_eintr"
+SHIMS = {word: word.upper() + "_LIB" for word in (SLOW_TCSETATTR, SLOW_SIGACTION, ONE_BYTE_WRITES, STOP_AFTER_EINTR)}
 SKIPPED = 77
 # The command that runs the demo under the build's emulator, if any.
 EMULATOR = "STUDENT_DEQUE_EMULATOR"
@@ -51,6 +51,7 @@ EMULATOR = "STUDENT_DEQUE_EMULATOR"
 # would otherwise run silently as a plain case.
 SETUPS = frozenset({
     "at_first_switch",      # the signal comes at the first switch to raw mode
+    "hung_up",              # the terminal is gone by the end: its settings and input are not read
     "ignore_sigint",        # the demo starts with SIGINT ignored
     "input_pipe",           # standard input is a pipe the harness writes to
     "input_write_only",     # standard input is the terminal opened write-only
@@ -59,10 +60,16 @@ SETUPS = frozenset({
     "output_nonblocking",   # the output is the terminal opened non-blocking
     "output_to_file",       # the output goes to a file
     "reported_before_key",  # the error report is read before the key
+    "sibling",              # a process sleeps in the demo's process group
     "sigusr1_pending",      # SIGUSR1 comes blocked from the parent, and pending
+    ONE_BYTE_WRITES,        # the program's own writes take one byte a call
     SLOW_SIGACTION,         # sigaction is slowed down by preloading
     SLOW_TCSETATTR,         # tcsetattr is slowed down by preloading
+    STOP_AFTER_EINTR,       # a stop lands between a read's EINTR and the check of errno
+    "stderr_on_terminal",   # with output_to_file: standard error stays the terminal
+    "stderr_to_file",       # standard output is the terminal, standard error a file
     "suspended",            # the output is suspended (Ctrl-S) while the demo prints
+    "term_dumb",            # TERM is dumb, not xterm: no pastes are asked to be marked
     "vmin_zero",            # the terminal starts with VMIN 0
 })
 
@@ -106,6 +113,7 @@ class Job:
         if "input_pipe" in setup:
             self.input_r, self.input_w = os.pipe()
         self.report = os.path.join(work, "report")
+        self.sibling_file = os.path.join(work, "sibling")
         self.marks = self.marks_w = None
         self.shims = [os.environ.get(SHIMS[word], "") for word in setup if word in SHIMS]
         if self.shims:
@@ -131,6 +139,9 @@ class Job:
             os.setsid()
             fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
             signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+            # As a shell does, it outlives the terminal's hang-up, and
+            # passes it on to the job itself.
+            signal.signal(signal.SIGHUP, signal.SIG_IGN)
             child = os.fork()
             if child == 0:
                 self._start(demo, setup, output, gate_r)
@@ -166,7 +177,10 @@ class Job:
         if "output_to_file" in setup:
             fd = os.open(output, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
             os.dup2(fd, 1)
-            os.dup2(fd, 2)
+            os.dup2(self.slave if "stderr_on_terminal" in setup else fd, 2)
+        elif "stderr_to_file" in setup:
+            os.dup2(self.slave, 1)
+            os.dup2(report(), 2)
         elif "output_nonblocking" in setup:
             # The same terminal, opened anew so that only the output side
             # is non-blocking; the report goes to a file.
@@ -178,9 +192,10 @@ class Job:
         else:
             os.dup2(self.slave, 1)
             os.dup2(self.slave, 2)
-        # As a shell starts a job: Python ignores SIGPIPE and SIGXFSZ, and
-        # the demo must find them as a user's program does.
-        for sig in (signal.SIGTTOU, signal.SIGPIPE, signal.SIGXFSZ, signal.SIGINT):
+        # As a shell starts a job: Python ignores SIGPIPE and SIGXFSZ, the
+        # stand-in for the shell SIGTTOU and SIGHUP, and the demo must find
+        # them as a user's program does.
+        for sig in (signal.SIGTTOU, signal.SIGHUP, signal.SIGPIPE, signal.SIGXFSZ, signal.SIGINT):
             signal.signal(sig, signal.SIG_DFL)
         if "ignore_sigint" in setup:
             signal.signal(signal.SIGINT, signal.SIG_IGN)
@@ -190,7 +205,16 @@ class Job:
             signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGUSR1})
             os.kill(os.getpid(), signal.SIGUSR1)
         resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+        if "sibling" in setup:
+            sibling = os.fork()
+            if sibling == 0:
+                while True:
+                    signal.pause()
+            with open(self.sibling_file, "w") as f:
+                f.write("%d\n" % sibling)
         environment = dict(os.environ)
+        # The terminal's type, as a user's shell has it, whatever the harness's.
+        environment["TERM"] = "dumb" if "term_dumb" in setup else "xterm"
         if self.marks_w is not None:
             os.set_inheritable(self.marks_w, True)
             # The loader splits LD_PRELOAD at spaces, with no way to quote
@@ -376,8 +400,16 @@ class Job:
         if describe(event) != expected:
             fail("%s: %r, not %r" % (what, describe(event), expected))
 
+    def sibling(self):
+        """The pid of the process sleeping in the demo's group ("sibling")."""
+        with open(self.sibling_file) as f:
+            return int(f.read())
+
     def kill(self):
-        for pid in (self.pid, self.leader):
+        pids = [self.pid, self.leader]
+        if os.path.exists(self.sibling_file):
+            pids.append(self.sibling())
+        for pid in pids:
             try:
                 os.kill(pid, signal.SIGKILL)
             except OSError:

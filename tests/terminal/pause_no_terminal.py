@@ -132,10 +132,12 @@ def full_disk(demo, golden):
     key_then_lost_output(proc, b"")
 
 
-def pipe_full_at_prompt(demo, golden, unbuffered=False):
+def pipe_full_at_prompt(demo, golden, unbuffered=False, reader_goes=False):
     """A non-blocking pipe with room for the output but not the prompt: the
     prompt's write fails with EAGAIN, the reader then empties the pipe and
-    every later write succeeds. The first cause is the one reported."""
+    every later write succeeds. With `reader_goes` the reader goes away
+    instead, with SIGPIPE ignored, and the newline fails with EPIPE. The
+    first cause is the one reported."""
     with open(golden, "rb") as f:
         before_prompt = f.read().index(PROMPT)
     read_end, write_end = os.pipe()
@@ -143,9 +145,13 @@ def pipe_full_at_prompt(demo, golden, unbuffered=False):
     os.set_blocking(write_end, False)
     os.write(write_end, b"#" * (size - before_prompt))
     proc = subprocess.Popen(command(demo, unbuffered), stdin=subprocess.PIPE, stdout=write_end,
-                            stderr=subprocess.PIPE)
+                            stderr=subprocess.PIPE, restore_signals=not reader_goes)
     os.close(write_end)
     expect_waiting(proc, "without pausing")
+    if reader_goes:
+        os.close(read_end)
+        key_then_lost_output(proc, WOULD_BLOCK_LINE)
+        return
     while select.select([read_end], [], [], 0.2)[0]:  # empty the pipe
         os.read(read_end, size)
     key_then_lost_output(proc, WOULD_BLOCK_LINE)
@@ -212,6 +218,8 @@ CASES = {
     "full_disk": full_disk,
     "pipe_full_at_prompt": pipe_full_at_prompt,
     "pipe_full_at_prompt_unbuffered": pipe_full_at_prompt_unbuffered,
+    "pipe_full_at_prompt_then_reader_gone": lambda demo, golden: pipe_full_at_prompt(demo, golden,
+                                                                                     reader_goes=True),
     "reader_gone_after_prompt": reader_gone_after_prompt,
     "output_refused": lambda demo, golden: sealed_output(demo, golden, False, False),
     "output_refused_unbuffered": lambda demo, golden: sealed_output(demo, golden, True, False),

@@ -26,17 +26,46 @@ import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pause_common import (CC, IFLAG, LFLAG, LOST, PROMPT, SHIMS, SKIPPED, SLOW_SIGACTION, SLOW_TCSETATTR, Job,
-                          check_setups, TIMEOUT, Missed, case_from_command_line, describe, fail)
+from pause_common import (CC, IFLAG, LFLAG, LOST, ONE_BYTE_WRITES, PROMPT, SHIMS, SKIPPED, SLOW_SIGACTION,
+                          SLOW_TCSETATTR, STOP_AFTER_EINTR, Job, check_setups, TIMEOUT, Missed,
+                          case_from_command_line, describe, fail)
 
 ESCAPE_F5 = b"\x1b[15~"
+# With standard output the terminal the key comes from, the wait has the
+# terminal mark pastes (bracketed paste) while it waits, and no longer after.
+MARKED = b"\x1b[?2004h"
+UNMARKED = b"\x1b[?2004l"
+WAITED = MARKED + UNMARKED + b"\r\n"  # a wait on a key, and the newline after it
+ENDED = MARKED + UNMARKED  # a wait that a signal ended
+STOPPED = UNMARKED + MARKED  # a stop and a continue, after the key's first byte
+SHOWN_AGAIN = STOPPED + PROMPT  # a stop and a continue before it
+WAITED_AFTER_STOP = MARKED + SHOWN_AGAIN + UNMARKED + b"\r\n"  # a stop and a continue, then the key
+TEXT = b"ls -l\n"  # typed after the key: the shell's, however soon it comes
+PASTE = b"\x1b[200~echo one\r\x1b[20echo two\r\x1b[201~"  # a paste, a stray ESC [ inside it
+# One key of each kind, known by its bytes.
+KEYS = {
+    "letter": b"x",
+    "lone_escape": b"\x1b",
+    "arrow": b"\x1b[A",
+    "f5": ESCAPE_F5,
+    "shift_arrow": b"\x1b[1;2A",
+    "ss3_f1": b"\x1bOP",
+    "alt_letter": b"\x1bx",
+    "alt_arrow": b"\x1b\x1b[A",
+    "alt_e_acute": b"\x1b\xc3\xa9",
+    "e_acute": "\u00e9".encode(),
+    "euro": "\u20ac".encode(),
+    "emoji": "\U0001f600".encode(),
+    "paste": PASTE,
+}
 ATTEMPTS = 5  # for the cases that must catch the demo inside the short window after a key
 
-def stop_and_continue(job, before, stop, change=None, may_miss=False):
+def stop_and_continue(job, before, stop, change=None, may_miss=False, check=None):
     """Stops the demo, checks that the terminal holds the user's settings
     while it is stopped (after the user changes them with change, if given),
-    and continues it. Returns the user's settings as they now are. With
-    may_miss, a demo that ended before the stop came is a miss."""
+    and anything else check looks at, and continues it. Returns the user's
+    settings as they now are. With may_miss, a demo that ended before the
+    stop came is a miss."""
     stop()
     event = job.next_event()
     if may_miss and event is not None and describe(event) == ("exit", 0):
@@ -45,6 +74,8 @@ def stop_and_continue(job, before, stop, change=None, may_miss=False):
         fail("after the stop: %r, not stopped by SIGTSTP" % (event and describe(event),))
     if job.settings() != before:
         fail("while stopped the terminal is %r, not %r" % (job.settings(), before))
+    if check is not None:
+        check()
     if change is not None:
         before = change(job.settings())
         job.set_settings(before)
@@ -77,11 +108,6 @@ def key(job, before, raw):
     return before
 
 
-def escape(job, before, raw):
-    os.write(job.master, ESCAPE_F5)
-    return before
-
-
 def escape_in_pieces(job, before, raw):
     os.write(job.master, b"\x1b")
     job.wait_for_window(raw)
@@ -99,32 +125,96 @@ def second_key_later(job, before, raw):
     return before
 
 
-def second_key_soon(job, before, raw):
-    """A second key 150 ms after the demo starts to wait for the rest of the
-    first: the rest of a key comes within a tenth of a second, so by then
-    the demo has put the settings back, and the second key is the shell's.
-    A demo seen still in its wait at 150 ms has a longer window than that,
-    or was held up; a miss either way, which the attempts tell apart."""
-    read_call = job.wait_for_blocked_on(0, "reading the key")
+def key_then_text(data):
+    """A key and text after it in one write, as fast as typing can come."""
+    def act(job, before, raw):
+        os.write(job.master, data + TEXT)
+        return before
+    return act
+
+
+def text_20ms_after_key(job, before, raw):
+    """Text typed 20 ms after the key: the key alone ends the wait. The text
+    is echoed or not as it comes before or after the settings are back."""
     os.write(job.master, b"x")
-    job.poll_settings(lambda a: a != raw, "the demo did not take the key")
-    deadline = time.monotonic() + TIMEOUT
-    while job.blocked_in() != (read_call, 0):
-        if time.monotonic() > deadline:
-            fail("the demo never waited for the rest of the key")
-        time.sleep(0.001)
-    time.sleep(0.15)
-    if job.settings() != before:
-        raise Missed()
-    os.write(job.master, b"y")
+    time.sleep(0.02)
+    os.write(job.master, TEXT)
     return before
 
 
-def stop_in_window(job, before, raw):
-    os.write(job.master, b"x")
+def stop_after_escape(job, before, raw):
+    """A stop while the demo waits to see whether an Escape is alone: the key
+    has begun, so the prompt is not shown again, and the Escape still ends
+    the wait once nothing follows it."""
+    os.write(job.master, b"\x1b")
     job.wait_for_window(raw)
-    time.sleep(0.02)
     return stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), may_miss=True)
+
+
+def hang_up_while_stopped(job, before, raw):
+    """Stopped at the wait, the terminal closes: the shell's SIGHUP and
+    SIGCONT come together, and the handler of the stop runs first, with the
+    hang-up held back while every write fails. It must give up on them and
+    let SIGHUP end the demo."""
+    os.kill(job.pid, signal.SIGTSTP)
+    job.expect_event(("stopped", signal.SIGTSTP), "after the stop")
+    os.close(job.master)
+    job.master = job.out_master = None
+    os.kill(job.pid, signal.SIGHUP)
+    os.kill(job.pid, signal.SIGCONT)
+    return before
+
+
+def sibling_runs_through_stop(job, before, raw):
+    """A stop of the demo alone stops no other process of its group."""
+    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP),
+                               check=lambda: expect_running(job.sibling()))
+    return key(job, before, job.wait_for_raw_mode())
+
+
+def expect_running(pid):
+    if process_state(pid) == "T":
+        fail("the demo's stop stopped process %d of its group too" % pid)
+
+
+def key_on_prompt_shown_again(job, before, raw):
+    """A key typed the moment the prompt shows again after a continue: the
+    terminal is raw by then, so it is not echoed. tcsetattr is slowed down,
+    so that a prompt shown before the settings are made would be seen long
+    before they take effect."""
+    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP))
+    job.read_until(PROMPT)
+    os.write(job.master, b"x")
+    return before
+
+
+def stop_with_output_hung_up(job, before, raw):
+    """Standard output on a terminal of its own that hangs up, and a stop
+    that lands after the wait's read failed with EINTR: the handler's
+    writes fail, and the wait must still see the EINTR, and go on."""
+    job.hang_up_output()
+    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP))
+    # The stand-in's own stop follows the continue so closely that the
+    # kernel may tell the parent of the continue alone: it is seen in /proc.
+    deadline = time.monotonic() + TIMEOUT
+    while process_state(job.pid) != "T":
+        if time.monotonic() > deadline:
+            fail("the demo did not stop after the read's EINTR")
+        time.sleep(0.001)
+    os.kill(job.pid, signal.SIGCONT)
+    job.poll_settings(lambda a: a == raw, "the demo did not make the terminal raw again")
+    while True:
+        event = job.next_event(0.3)
+        if event is None:
+            break
+        if describe(event) not in (("stopped", signal.SIGTSTP), ("continued", 0)):
+            fail("the wait ended without a key: %r" % (describe(event),))
+    return key(job, before, raw)
+
+
+def process_state(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
 
 
 def newline_suspended(job, before, raw):
@@ -191,14 +281,14 @@ def stop_during_newline_input_piped(job, before, raw):
 
 
 def stop_in_rest_of_key(job, before):
-    """An escape byte, and a stop while the demo reads the rest of the key,
-    the window held open by bytes of the same key every 30 ms; returns once
-    the demo has made the terminal raw again after continuing."""
-    os.write(job.master, b"\x1b")
+    """The start of a control sequence, and a stop while the demo reads the
+    rest of it, the sequence held open by parameter bytes every 30 ms;
+    returns once the demo has made the terminal raw again after continuing."""
+    os.write(job.master, b"\x1b[")
     job.wait_mark(b"R")  # the wait itself made raw
-    job.wait_mark(b"R")  # the short wait for the rest of the key
+    job.wait_mark(b"R")  # the wait for the rest of the key
     for _ in range(20):
-        os.write(job.master, b"[")
+        os.write(job.master, b"1")
         time.sleep(0.03)  # the stop, too, comes while the demo waits for more
     before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), may_miss=True)
     if not job.wait_mark(b"R"):
@@ -210,16 +300,16 @@ def stop_in_window_then_rest(job, before, raw):
     """The rest of a key after a stop in the wait for it is still part of
     the key."""
     before = stop_in_rest_of_key(job, before)
-    os.write(job.master, ESCAPE_F5[1:])
+    os.write(job.master, b"5~")
     return before
 
 
 def stop_in_window_rest_later(job, before, raw):
-    """An escape byte and a stop while the demo reads the rest of the key;
-    after it continues, the rest comes a byte at a time, 30 ms apart, once
-    the demo waits for it again: only a wait as long as the first, a tenth
-    of a second, takes it all. A harness held up for most of that tenth is
-    a miss, not a fault."""
+    """The start of a control sequence and a stop while the demo reads the
+    rest of it; after it continues, the rest comes a byte at a time, 30 ms
+    apart, once the demo waits for it again: only a wait for each byte as
+    long as before the stop, a tenth of a second, takes it all. A harness
+    held up for most of that tenth is a miss, not a fault."""
     read_call = job.wait_for_blocked_on(0, "reading the key")
     before = stop_in_rest_of_key(job, before)
     deadline = time.monotonic() + TIMEOUT
@@ -230,7 +320,7 @@ def stop_in_window_rest_later(job, before, raw):
             raise Missed()  # it left the window before the harness saw it there
         time.sleep(0.001)
     last = time.monotonic()
-    for byte in ESCAPE_F5[1:]:
+    for byte in b"5~":
         os.write(job.master, bytes([byte]))
         if time.monotonic() - last > 0.08:
             raise Missed()
@@ -343,62 +433,83 @@ def stop_not_awaited(job, before, raw):
 # prompt again after each continue in the wait for the key); left: what is left
 # in the terminal's input for the shell; setup: how the terminal and the job
 # differ from a plain interactive run; report: the demo's standard error,
-# where the setup sends it to a file.
-Case = collections.namedtuple("Case", "action ending echo left setup report",
-                              defaults=(b"", (), b""))
+# where the setup sends it to a file; loose: bytes that may come once anywhere
+# in the echo, or not at all.
+Case = collections.namedtuple("Case", "action ending echo left setup report loose",
+                              defaults=(b"", (), b"", b""))
 CASES = {
-    "key": Case(key, ("exit", 0), b"\r\n"),
-    "escape_sequence": Case(escape, ("exit", 0), b"\r\n"),
-    "escape_in_pieces": Case(escape_in_pieces, ("exit", 0), b"\r\n"),
-    "second_key_later": Case(second_key_later, ("exit", 0), b"\r\ny", b"y"),
-    "second_key_soon": Case(second_key_soon, ("exit", 0), b"\r\ny", b"y"),
-    "ctrl_s": Case(write(b"\x13"), ("exit", 0), b"\r\n"),
-    "ctrl_q": Case(write(b"\x11"), ("exit", 0), b"\r\n"),
-    "ctrl_c": Case(write(b"\x03"), ("signal", signal.SIGINT), b""),
-    "ctrl_backslash": Case(write(b"\x1c"), ("signal", signal.SIGQUIT), b""),
-    "sigterm": Case(send(signal.SIGTERM), ("signal", signal.SIGTERM), b""),
-    "sighup": Case(send(signal.SIGHUP), ("signal", signal.SIGHUP), b""),
-    "sigint_ignored": Case(ctrl_c_then_key, ("exit", 0), b"\r\n", b"", ("ignore_sigint",)),
-    "vmin_zero": Case(key, ("exit", 0), b"\r\n", b"", ("vmin_zero",)),
-    "stop_and_continue": Case(stops_then_key(1), ("exit", 0), PROMPT + b"\r\n"),
-    "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), PROMPT + b"\r\n"),
-    "stop_during_final_newline": Case(stop_during_final_newline, ("exit", 0), b"\r\n"),
+    "escape_in_pieces": Case(escape_in_pieces, ("exit", 0), WAITED),
+    "text_20ms_after_key": Case(text_20ms_after_key, ("exit", 0), WAITED, TEXT, loose=b"ls -l\r\n"),
+    "second_key_later": Case(second_key_later, ("exit", 0), WAITED + b"y", b"y"),
+    "ctrl_s": Case(write(b"\x13"), ("exit", 0), WAITED),
+    "ctrl_q": Case(write(b"\x11"), ("exit", 0), WAITED),
+    "ctrl_c": Case(write(b"\x03"), ("signal", signal.SIGINT), ENDED),
+    "ctrl_backslash": Case(write(b"\x1c"), ("signal", signal.SIGQUIT), ENDED),
+    "sigterm": Case(send(signal.SIGTERM), ("signal", signal.SIGTERM), ENDED),
+    "sighup": Case(send(signal.SIGHUP), ("signal", signal.SIGHUP), ENDED),
+    "sigint_ignored": Case(ctrl_c_then_key, ("exit", 0), WAITED, b"", ("ignore_sigint",)),
+    "vmin_zero": Case(key, ("exit", 0), WAITED, b"", ("vmin_zero",)),
+    "term_dumb": Case(key, ("exit", 0), b"\r\n", b"", ("term_dumb",)),
+    "stop_and_continue": Case(stops_then_key(1), ("exit", 0), WAITED_AFTER_STOP),
+    "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), WAITED_AFTER_STOP),
+    "stop_during_final_newline": Case(stop_during_final_newline, ("exit", 0), b"\r\n", b"", ("term_dumb",)),
     "stop_during_newline_input_piped": Case(stop_during_newline_input_piped, ("exit", 0), b"\r\n", b"",
                                             ("input_pipe",)),
-    "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0), PROMPT * 2 + b"\r\n"),
-    "stop_in_window": Case(stop_in_window, ("exit", 0), b"\r\n"),
-    "parent_blocked_signal": Case(key, ("exit", 0), b"\r\n", b"", ("sigusr1_pending",)),
-    "parent_blocked_signal_stop": Case(stops_then_key(1), ("exit", 0), PROMPT + b"\r\n", b"",
-                                       ("sigusr1_pending",)),
+    "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0),
+                                        MARKED + SHOWN_AGAIN * 2 + UNMARKED + b"\r\n"),
+    "stop_after_escape": Case(stop_after_escape, ("exit", 0), MARKED + STOPPED + UNMARKED + b"\r\n"),
+    "parent_blocked_signal": Case(key, ("exit", 0), WAITED, b"", ("sigusr1_pending",)),
+    "parent_blocked_signal_stop": Case(stops_then_key(1), ("exit", 0), WAITED_AFTER_STOP,
+                                       b"", ("sigusr1_pending",)),
     "output_redirected": Case(key, ("exit", 0), b"", b"", ("output_to_file",)),
-    "output_redirected_escape_sequence": Case(escape, ("exit", 0), b"", b"", ("output_to_file",)),
+    "output_redirected_escape_sequence": Case(write(ESCAPE_F5), ("exit", 0), b"", b"", ("output_to_file",)),
     "output_redirected_settings_changed": Case(stops_then_key(1, new_erase), ("exit", 0), b"", b"",
                                                ("output_to_file",)),
-    "input_write_only": Case(None, ("exit", 0), b"\r\n", b"", ("input_write_only",)),
-    "key_typed_early": Case(None, ("exit", 0), b"\r\n", b"", ("key_typed_early",)),
+    "output_redirected_stop_stderr_on_terminal": Case(stops_then_key(1), ("exit", 0), b"", b"",
+                                                      ("output_to_file", "stderr_on_terminal")),
+    "stderr_redirected_stop": Case(stops_then_key(1), ("exit", 0), WAITED_AFTER_STOP,
+                                   b"", ("stderr_to_file",)),
+    "input_write_only": Case(None, ("exit", 0), WAITED, b"", ("input_write_only",)),
+    "key_typed_early": Case(None, ("exit", 0), WAITED, b"", ("key_typed_early",)),
     "output_hangs_up": Case(hangup_then_key, ("exit", 1), b"", b"", ("output_elsewhere",),
                             LOST + b"Input/output error\n"),
     "output_suspended": Case(key, ("exit", 1), b"", b"",
                              ("output_nonblocking", "suspended", "reported_before_key"),
                              LOST + b"Resource temporarily unavailable\n"),
-    "newline_suspended": Case(newline_suspended, ("exit", 1), b"", b"", ("output_nonblocking",),
+    "newline_suspended": Case(newline_suspended, ("exit", 1), b"", b"", ("output_nonblocking", "term_dumb"),
                               LOST + b"Resource temporarily unavailable\n"),
-    "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), PROMPT, b"ab"),
-    "ctrl_c_after_wait": Case(ctrl_c_after_wait, ("signal", signal.SIGINT), b""),
-    "ctrl_c_ignored_after_wait": Case(ctrl_c_ignored_after_wait, ("exit", 0), b"\r\n", b"", ("ignore_sigint",)),
-    "stop_in_window_then_rest": Case(stop_in_window_then_rest, ("exit", 0), b"\r\n", b"",
-                                     (SLOW_TCSETATTR,)),
-    "stop_after_final_restore": Case(stop_after_final_restore, ("exit", 0), b"\r\n", b"",
-                                     (SLOW_TCSETATTR,)),
-    "ctrl_c_while_handlers_go": Case(ctrl_c_while_handlers_go, ("signal", signal.SIGINT), b"^C", b"",
-                                     (SLOW_SIGACTION,)),
-    "stop_in_window_rest_later": Case(stop_in_window_rest_later, ("exit", 0), b"\r\n", b"",
+    "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), MARKED + PROMPT + UNMARKED, b"ab"),
+    "hang_up_while_stopped": Case(hang_up_while_stopped, ("signal", signal.SIGHUP), b"", b"", ("hung_up",)),
+    "sibling_runs_through_stop": Case(sibling_runs_through_stop, ("exit", 0),
+                                      WAITED_AFTER_STOP, b"", ("sibling",)),
+    "prompt_shown_again_one_byte_a_write": Case(stops_then_key(1), ("exit", 0),
+                                                WAITED_AFTER_STOP, b"",
+                                                (ONE_BYTE_WRITES,)),
+    "key_on_prompt_shown_again": Case(key_on_prompt_shown_again, ("exit", 0), UNMARKED + b"\r\n", b"",
                                       (SLOW_TCSETATTR,)),
-    "sigterm_in_sigint_restore": Case(sigterm_in_sigint_restore, ("signal", signal.SIGINT), b"",
+    "stop_after_eintr_output_hung_up": Case(stop_with_output_hung_up, ("exit", 1), b"", b"",
+                                            ("output_elsewhere", STOP_AFTER_EINTR), LOST + b"Input/output error\n"),
+    "ctrl_c_after_wait": Case(ctrl_c_after_wait, ("signal", signal.SIGINT), b"", b"", ("term_dumb",)),
+    "ctrl_c_ignored_after_wait": Case(ctrl_c_ignored_after_wait, ("exit", 0), b"\r\n", b"",
+                                      ("ignore_sigint", "term_dumb")),
+    "stop_in_window_then_rest": Case(stop_in_window_then_rest, ("exit", 0), MARKED + STOPPED + UNMARKED + b"\r\n",
+                                     b"", (SLOW_TCSETATTR,)),
+    "stop_after_final_restore": Case(stop_after_final_restore, ("exit", 0), WAITED, b"", (SLOW_TCSETATTR,)),
+    "ctrl_c_while_handlers_go": Case(ctrl_c_while_handlers_go, ("signal", signal.SIGINT), ENDED + b"^C", b"",
+                                     (SLOW_SIGACTION,)),
+    "stop_in_window_rest_later": Case(stop_in_window_rest_later, ("exit", 0),
+                                      MARKED + STOPPED + UNMARKED + b"\r\n", b"", (SLOW_TCSETATTR,)),
+    "sigterm_in_sigint_restore": Case(sigterm_in_sigint_restore, ("signal", signal.SIGINT), ENDED,
                                       b"", (SLOW_TCSETATTR,)),
-    "stop_in_raw_switch": Case(stop_in_raw_switch, ("signal", signal.SIGINT), PROMPT, b"",
+    "stop_in_raw_switch": Case(stop_in_raw_switch, ("signal", signal.SIGINT), MARKED + SHOWN_AGAIN + UNMARKED, b"",
                                (SLOW_TCSETATTR, "at_first_switch")),
 }
+# One key of each kind ends the wait alone, whether or not text comes after
+# it in the same write; the text is the shell's.
+for _name, _key in KEYS.items():
+    CASES["key_" + _name] = Case(write(_key), ("exit", 0), WAITED)
+    if _name != "lone_escape":  # text right after an Escape makes it Alt with a key
+        CASES["key_%s_then_text" % _name] = Case(key_then_text(_key), ("exit", 0), WAITED, TEXT)
 # Every other signal whose default action ends the process, sent during the
 # wait: the terminal is put back, then the signal ends the demo. SIGKILL,
 # which nothing can catch, is the one left out.
@@ -408,7 +519,7 @@ ENDING_SIGNALS = ["SIGPIPE", "SIGALRM", "SIGUSR1", "SIGUSR2", "SIGVTALRM", "SIGP
 for _name in ENDING_SIGNALS:
     if hasattr(signal, _name):
         _number = getattr(signal, _name)
-        CASES["signal_" + _name[3:].lower()] = Case(send(_number), ("signal", _number), b"")
+        CASES["signal_" + _name[3:].lower()] = Case(send(_number), ("signal", _number), ENDED)
 
 
 def start(job, case):
@@ -439,6 +550,22 @@ def start(job, case):
     return before, raw
 
 
+def check_terminal(job, case, before):
+    """What the terminal shows after the prompt, its settings, and what is
+    left in its input."""
+    termios.tcflow(job.slave, termios.TCOON)
+    after = job.drain()
+    if case.loose and after != case.echo:
+        after = after.replace(case.loose, b"", 1)
+    if after != case.echo:
+        fail("after the prompt came %r, not %r" % (after, case.echo))
+    if job.settings() != before:
+        fail("the terminal was left as %r, not %r" % (job.settings(), before))
+    left = job.left_input()
+    if left != case.left:
+        fail("%r was left in the terminal's input, not %r" % (left, case.left))
+
+
 def attempt(demo, case, work):
     job = Job(demo, case.setup, work)
     try:
@@ -446,21 +573,16 @@ def attempt(demo, case, work):
         if case.action is not None:
             before = case.action(job, before, raw)
         status = job.next_event()
-        while status is not None and describe(status) == ("continued", 0):
+        # A stop before the end is the action's to judge; some are seen
+        # only after it, such as a stop that followed a continue at once.
+        while status is not None and describe(status)[0] in ("continued", "stopped"):
             status = job.next_event()
         if status is None:
             fail("the demo did not end")
-        termios.tcflow(job.slave, termios.TCOON)
-        after = job.drain()
         if describe(status) != case.ending:
             fail("ended with %r, not %r" % (describe(status), case.ending))
-        if after != case.echo:
-            fail("after the prompt came %r, not %r" % (after, case.echo))
-        if job.settings() != before:
-            fail("the terminal was left as %r, not %r" % (job.settings(), before))
-        left = job.left_input()
-        if left != case.left:
-            fail("%r was left in the terminal's input, not %r" % (left, case.left))
+        if "hung_up" not in case.setup:
+            check_terminal(job, case, before)
         report = job.read_report()
         if report != case.report:
             fail("standard error was %r, not %r" % (report, case.report))
