@@ -337,18 +337,19 @@ void le_csi() {
 }
 
 // What follows an ESC: nothing (the Escape key), a control sequence, an SS3
-// sequence (ESC O and one final byte), or a key pressed with Alt.
+// sequence (ESC O and one final byte), or a key pressed with Alt, which may
+// itself be a sequence and so bring its own ESC.
 void le_depois_do_escape() {
-    unsigned char c = 0;
-    if (!le_seguinte(&c)) {
-        return;
+    unsigned char c = 0x1B;
+    while (c == 0x1B) {
+        if (!le_seguinte(&c)) {
+            return;
+        }
     }
     if (c == '[') {
         le_csi();
     } else if (c == 'O') {
         (void)le_seguinte(&c);
-    } else if (c == 0x1B) {
-        le_depois_do_escape(); // Alt with a key that is itself a sequence
     } else {
         le_resto_do_caractere(c);
     }
