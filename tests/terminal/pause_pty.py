@@ -401,7 +401,11 @@ def stop_during_final_newline(job, before, raw):
     """A key with the output suspended (Ctrl-S), so that the newline after
     it blocks; a Ctrl-Z then, once the wait is over, must stop the demo as
     any program, and on continuing and resuming the output the newline goes
-    out: the wait's handler is gone, and cannot interrupt the write."""
+    out: the wait's handler is gone, and cannot interrupt the write.
+    The terminal's echo of the Ctrl-Z waits in the kernel while the output
+    is suspended, and goes out before the newline only if the output
+    resumes before the continued demo starts its write again: the row's
+    loose bytes."""
     termios.tcflow(job.slave, termios.TCOOFF)
     os.write(job.master, b"x")
     job.wait_for_blocked_on(1, "writing the newline")
@@ -452,7 +456,8 @@ CASES = {
     "term_dumb": Case(key, ("exit", 0), b"\r\n", b"", ("term_dumb",)),
     "stop_and_continue": Case(stops_then_key(1), ("exit", 0), WAITED_AFTER_STOP),
     "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), WAITED_AFTER_STOP),
-    "stop_during_final_newline": Case(stop_during_final_newline, ("exit", 0), b"\r\n", b"", ("term_dumb",)),
+    "stop_during_final_newline": Case(stop_during_final_newline, ("exit", 0), b"\r\n", b"", ("term_dumb",),
+                                      loose=b"^Z"),
     "stop_during_newline_input_piped": Case(stop_during_newline_input_piped, ("exit", 0), b"\r\n", b"",
                                             ("input_pipe",)),
     "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0),
