@@ -20,7 +20,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from pause_common import PROMPT, Job, describe, fail  # noqa: E402
+from pty_harness import PROMPT, Job, describe, fail  # noqa: E402
 
 BUILD_TIMEOUT = 900.0  # the README's command builds the demo first, maybe on a loaded machine
 

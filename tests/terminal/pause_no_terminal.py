@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pause_common import EMULATOR, LOST, PROMPT, SKIPPED, TIMEOUT, case_from_command_line, fail
+from pty_harness import EMULATOR, LOST, PROMPT, SKIPPED, TIMEOUT, case_from_command_line, fail
 
 FULL_DISK_LINE = LOST + b"No space left on device\n"
 REFUSED_LINE = LOST + b"Operation not permitted\n"

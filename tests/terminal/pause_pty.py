@@ -26,7 +26,7 @@ import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pause_common import (CC, IFLAG, LFLAG, LOST, ONE_BYTE_WRITES, PROMPT, SHIMS, SKIPPED, SLOW_SIGACTION,
+from pty_harness import (CC, IFLAG, LFLAG, LOST, ONE_BYTE_WRITES, PROMPT, SHIMS, SKIPPED, SLOW_SIGACTION,
                           SLOW_TCSETATTR, STOP_AFTER_EINTR, Job, check_setups, TIMEOUT, Missed,
                           case_from_command_line, describe, fail)
 

@@ -1,7 +1,9 @@
-"""What the tables of pause cases and the README's test share: the prompt
-and the report of lost output as the demo prints them, the time any step may
-take, the way a case fails, the command line of a script with a table of
-cases, and the start of a program on a pseudo-terminal under a gate."""
+"""The pseudo-terminal harness: a program run as a foreground job on a new
+pseudo-terminal under a stand-in for a shell (Job), with the setups a case
+may ask for, and what the tables of pause cases and the README's test share
+with it: the prompt and the report of lost output as the demo prints them,
+the time any step may take, the way a case fails and the command line of a
+script with a table of cases."""
 import fcntl
 import os
 import resource
