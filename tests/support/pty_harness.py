@@ -42,6 +42,12 @@ IFLAG, LFLAG, CC = 0, 3, 6  # indexes into the list that tcgetattr returns
 # whose path the build gives in the variable SHIMS names beside it.
 SLOW_TCSETATTR = "slow_tcsetattr"
 SLOW_SIGACTION = "slow_sigaction"
+# The marks the slowed calls announce on SHIM_MARKS_FD, one byte each.
+RAW_ASKED = b"r"  # slow_tcsetattr.c: settings without line editing, before the real call
+RAW_MADE = b"R"  # slow_tcsetattr.c: the same, once it is done
+CANONICAL_ASKED = b"c"  # slow_tcsetattr.c: settings with line editing, before the real call
+CANONICAL_MADE = b"C"  # slow_tcsetattr.c: the same, once it is done
+SIGINT_RESTORED = b"i"  # slow_sigaction.c: SIGINT's own disposition put back
 ONE_BYTE_WRITES = "one_byte_writes"
 STOP_AFTER_EINTR = "stop_after_eintr"
 SHIMS = {word: word.upper() + "_LIB" for word in (SLOW_TCSETATTR, SLOW_SIGACTION, ONE_BYTE_WRITES, STOP_AFTER_EINTR)}
@@ -300,8 +306,8 @@ class Job:
                 return
 
     def wait_mark(self, wanted):
-        """Waits until the slowed tcsetattr announces the mark wanted
-        (see slow_tcsetattr.c); False if the demo ended first."""
+        """Waits until a slowed call announces the mark wanted (RAW_ASKED
+        and the rest); False if the demo ended first."""
         while True:
             ready, _, _ = select.select([self.marks], [], [], TIMEOUT)
             if not ready:

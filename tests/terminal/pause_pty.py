@@ -26,9 +26,10 @@ import termios
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from pty_harness import (CC, IFLAG, LFLAG, LOST, ONE_BYTE_WRITES, PROMPT, SHIMS, SKIPPED, SLOW_SIGACTION,
-                          SLOW_TCSETATTR, STOP_AFTER_EINTR, Job, check_setups, TIMEOUT, Missed,
-                          case_from_command_line, describe, fail)
+from pty_harness import (CANONICAL_ASKED, CANONICAL_MADE, CC, IFLAG, LFLAG, LOST, ONE_BYTE_WRITES, PROMPT,
+                         RAW_ASKED, RAW_MADE, SHIMS, SIGINT_RESTORED, SKIPPED, SLOW_SIGACTION, SLOW_TCSETATTR,
+                         STOP_AFTER_EINTR, Job, check_setups, TIMEOUT, Missed, case_from_command_line, describe,
+                         fail)
 
 ESCAPE_F5 = b"\x1b[15~"
 # With standard output the terminal the key comes from, the wait has the
@@ -285,13 +286,13 @@ def stop_in_rest_of_key(job, before):
     rest of it, the sequence held open by parameter bytes every 30 ms;
     returns once the demo has made the terminal raw again after continuing."""
     os.write(job.master, b"\x1b[")
-    job.wait_mark(b"R")  # the wait itself made raw
-    job.wait_mark(b"R")  # the wait for the rest of the key
+    job.wait_mark(RAW_MADE)  # the wait itself made raw
+    job.wait_mark(RAW_MADE)  # the wait for the rest of the key
     for _ in range(20):
         os.write(job.master, b"1")
         time.sleep(0.03)  # the stop, too, comes while the demo waits for more
     before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), may_miss=True)
-    if not job.wait_mark(b"R"):
+    if not job.wait_mark(RAW_MADE):
         raise Missed()  # it had left the window: it ended without making the terminal raw again
     return before
 
@@ -334,7 +335,7 @@ def ctrl_c_while_handlers_go(job, before, raw):
     the wait: it ends the demo by the signal, and the terminal must already
     have the user's settings."""
     os.write(job.master, b"x")
-    job.wait_mark(b"i")
+    job.wait_mark(SIGINT_RESTORED)
     os.write(job.master, b"\x03")
     return before
 
@@ -342,7 +343,7 @@ def ctrl_c_while_handlers_go(job, before, raw):
 def stop_after_final_restore(job, before, raw):
     """A stop just as the user's settings are put back, for good."""
     os.write(job.master, b"x")
-    job.wait_mark(b"C")
+    job.wait_mark(CANONICAL_MADE)
     return stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP))
 
 
@@ -350,7 +351,7 @@ def sigterm_in_sigint_restore(job, before, raw):
     """SIGTERM while the handler of Ctrl-C puts the settings back: the first
     signal is the one that ends the demo."""
     os.write(job.master, b"\x03")
-    job.wait_mark(b"c")
+    job.wait_mark(CANONICAL_ASKED)
     os.kill(job.pid, signal.SIGTERM)
     return before
 
@@ -358,7 +359,7 @@ def sigterm_in_sigint_restore(job, before, raw):
 def stop_in_raw_switch(job, before, raw):
     """A stop while the wait's settings are being made, and a new interrupt
     key chosen while stopped: the wait must take the new key."""
-    job.wait_mark(b"r")
+    job.wait_mark(RAW_ASKED)
     before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP), new_intr)
     job.wait_for_raw_mode()
     job.wait_quiet()  # a switch interrupted by the stop would end only now
@@ -431,90 +432,176 @@ def stop_not_awaited(job, before, raw):
     return key(job, before, job.wait_for_raw_mode())
 
 
-# action: what the case does once the demo waits at the prompt (None: the key
-# was typed before the demo started); ending: ("exit", status) or ("signal",
-# number); echo: what the terminal shows after the prompt (on a terminal, the
-# prompt again after each continue in the wait for the key); left: what is left
-# in the terminal's input for the shell; setup: how the terminal and the job
-# differ from a plain interactive run; report: the demo's standard error,
-# where the setup sends it to a file; loose: bytes that may come once anywhere
-# in the echo, or not at all.
-Case = collections.namedtuple("Case", "action ending echo left setup report loose",
+# Each row names its fields: pins, what behaviour of the wait the row
+# pins; action, what the case does once the demo waits at the prompt (None:
+# the key was typed before the demo started); ending, how the demo ended;
+# echo, what the terminal shows after the prompt (on a terminal, the prompt
+# again after each continue in the wait for the key); left, what is left in
+# the terminal's input for the shell; setup, how the terminal and the job
+# differ from a plain interactive run (pty_harness.SETUPS); report, the
+# demo's standard error, where the setup sends it to a file; loose, bytes
+# that may come once anywhere in the echo, or not at all.
+Case = collections.namedtuple("Case", "pins action ending echo left setup report loose",
                               defaults=(b"", (), b"", b""))
+EXITED = ("exit", 0)
+FAILED = ("exit", 1)
+
+
+def killed_by(sig):
+    return ("signal", sig)
+
+
+IO_ERROR = LOST + b"Input/output error\n"
+WOULD_BLOCK = LOST + b"Resource temporarily unavailable\n"
 CASES = {
-    "escape_in_pieces": Case(escape_in_pieces, ("exit", 0), WAITED),
-    "text_20ms_after_key": Case(text_20ms_after_key, ("exit", 0), WAITED, TEXT, loose=b"ls -l\r\n"),
-    "second_key_later": Case(second_key_later, ("exit", 0), WAITED + b"y", b"y"),
-    "ctrl_s": Case(write(b"\x13"), ("exit", 0), WAITED),
-    "ctrl_q": Case(write(b"\x11"), ("exit", 0), WAITED),
-    "ctrl_c": Case(write(b"\x03"), ("signal", signal.SIGINT), ENDED),
-    "ctrl_backslash": Case(write(b"\x1c"), ("signal", signal.SIGQUIT), ENDED),
-    "sigterm": Case(send(signal.SIGTERM), ("signal", signal.SIGTERM), ENDED),
-    "sighup": Case(send(signal.SIGHUP), ("signal", signal.SIGHUP), ENDED),
-    "sigint_ignored": Case(ctrl_c_then_key, ("exit", 0), WAITED, b"", ("ignore_sigint",)),
-    "vmin_zero": Case(key, ("exit", 0), WAITED, b"", ("vmin_zero",)),
-    "term_dumb": Case(key, ("exit", 0), b"\r\n", b"", ("term_dumb",)),
-    "stop_and_continue": Case(stops_then_key(1), ("exit", 0), WAITED_AFTER_STOP),
-    "stop_not_awaited": Case(stop_not_awaited, ("exit", 0), WAITED_AFTER_STOP),
-    "stop_during_final_newline": Case(stop_during_final_newline, ("exit", 0), b"\r\n", b"", ("term_dumb",),
-                                      loose=b"^Z"),
-    "stop_during_newline_input_piped": Case(stop_during_newline_input_piped, ("exit", 0), b"\r\n", b"",
-                                            ("input_pipe",)),
-    "stop_twice_settings_changed": Case(stops_then_key(2, new_erase), ("exit", 0),
-                                        MARKED + SHOWN_AGAIN * 2 + UNMARKED + b"\r\n"),
-    "stop_after_escape": Case(stop_after_escape, ("exit", 0), MARKED + STOPPED + UNMARKED + b"\r\n"),
-    "parent_blocked_signal": Case(key, ("exit", 0), WAITED, b"", ("sigusr1_pending",)),
-    "parent_blocked_signal_stop": Case(stops_then_key(1), ("exit", 0), WAITED_AFTER_STOP,
-                                       b"", ("sigusr1_pending",)),
-    "output_redirected": Case(key, ("exit", 0), b"", b"", ("output_to_file",)),
-    "output_redirected_escape_sequence": Case(write(ESCAPE_F5), ("exit", 0), b"", b"", ("output_to_file",)),
-    "output_redirected_settings_changed": Case(stops_then_key(1, new_erase), ("exit", 0), b"", b"",
-                                               ("output_to_file",)),
-    "output_redirected_stop_stderr_on_terminal": Case(stops_then_key(1), ("exit", 0), b"", b"",
-                                                      ("output_to_file", "stderr_on_terminal")),
-    "stderr_redirected_stop": Case(stops_then_key(1), ("exit", 0), WAITED_AFTER_STOP,
-                                   b"", ("stderr_to_file",)),
-    "input_write_only": Case(None, ("exit", 0), WAITED, b"", ("input_write_only",)),
-    "key_typed_early": Case(None, ("exit", 0), WAITED, b"", ("key_typed_early",)),
-    "output_hangs_up": Case(hangup_then_key, ("exit", 1), b"", b"", ("output_elsewhere",),
-                            LOST + b"Input/output error\n"),
-    "output_suspended": Case(key, ("exit", 1), b"", b"",
-                             ("output_nonblocking", "suspended", "reported_before_key"),
-                             LOST + b"Resource temporarily unavailable\n"),
-    "newline_suspended": Case(newline_suspended, ("exit", 1), b"", b"", ("output_nonblocking", "term_dumb"),
-                              LOST + b"Resource temporarily unavailable\n"),
-    "typed_while_stopped": Case(typed_while_stopped, ("signal", signal.SIGTERM), MARKED + PROMPT + UNMARKED, b"ab"),
-    "hang_up_while_stopped": Case(hang_up_while_stopped, ("signal", signal.SIGHUP), b"", b"", ("hung_up",)),
-    "sibling_runs_through_stop": Case(sibling_runs_through_stop, ("exit", 0),
-                                      WAITED_AFTER_STOP, b"", ("sibling",)),
-    "prompt_shown_again_one_byte_a_write": Case(stops_then_key(1), ("exit", 0),
-                                                WAITED_AFTER_STOP, b"",
-                                                (ONE_BYTE_WRITES,)),
-    "key_on_prompt_shown_again": Case(key_on_prompt_shown_again, ("exit", 0), UNMARKED + b"\r\n", b"",
-                                      (SLOW_TCSETATTR,)),
-    "stop_after_eintr_output_hung_up": Case(stop_with_output_hung_up, ("exit", 1), b"", b"",
-                                            ("output_elsewhere", STOP_AFTER_EINTR), LOST + b"Input/output error\n"),
-    "ctrl_c_after_wait": Case(ctrl_c_after_wait, ("signal", signal.SIGINT), b"", b"", ("term_dumb",)),
-    "ctrl_c_ignored_after_wait": Case(ctrl_c_ignored_after_wait, ("exit", 0), b"\r\n", b"",
-                                      ("ignore_sigint", "term_dumb")),
-    "stop_in_window_then_rest": Case(stop_in_window_then_rest, ("exit", 0), MARKED + STOPPED + UNMARKED + b"\r\n",
-                                     b"", (SLOW_TCSETATTR,)),
-    "stop_after_final_restore": Case(stop_after_final_restore, ("exit", 0), WAITED, b"", (SLOW_TCSETATTR,)),
-    "ctrl_c_while_handlers_go": Case(ctrl_c_while_handlers_go, ("signal", signal.SIGINT), ENDED + b"^C", b"",
-                                     (SLOW_SIGACTION,)),
-    "stop_in_window_rest_later": Case(stop_in_window_rest_later, ("exit", 0),
-                                      MARKED + STOPPED + UNMARKED + b"\r\n", b"", (SLOW_TCSETATTR,)),
-    "sigterm_in_sigint_restore": Case(sigterm_in_sigint_restore, ("signal", signal.SIGINT), ENDED,
-                                      b"", (SLOW_TCSETATTR,)),
-    "stop_in_raw_switch": Case(stop_in_raw_switch, ("signal", signal.SIGINT), MARKED + SHOWN_AGAIN + UNMARKED, b"",
-                               (SLOW_TCSETATTR, "at_first_switch")),
+    "escape_in_pieces": Case(
+        pins="an escape sequence whose bytes come 30 ms apart is still one key",
+        action=escape_in_pieces, ending=EXITED, echo=WAITED),
+    "text_20ms_after_key": Case(
+        pins="text typed 20 ms after a key is the shell's",
+        action=text_20ms_after_key, ending=EXITED, echo=WAITED, left=TEXT, loose=b"ls -l\r\n"),
+    "second_key_later": Case(
+        pins="a second key is the shell's, and echoed once the settings are back",
+        action=second_key_later, ending=EXITED, echo=WAITED + b"y", left=b"y"),
+    "ctrl_s": Case(
+        pins="Ctrl-S is a key, not flow control",
+        action=write(b"\x13"), ending=EXITED, echo=WAITED),
+    "ctrl_q": Case(
+        pins="Ctrl-Q is a key, not flow control",
+        action=write(b"\x11"), ending=EXITED, echo=WAITED),
+    "ctrl_c": Case(
+        pins="Ctrl-C ends the demo by SIGINT, the terminal put back",
+        action=write(b"\x03"), ending=killed_by(signal.SIGINT), echo=ENDED),
+    "ctrl_backslash": Case(
+        pins="Ctrl-\\ ends the demo by SIGQUIT, the terminal put back",
+        action=write(b"\x1c"), ending=killed_by(signal.SIGQUIT), echo=ENDED),
+    "sigterm": Case(
+        pins="SIGTERM ends the demo, the terminal put back",
+        action=send(signal.SIGTERM), ending=killed_by(signal.SIGTERM), echo=ENDED),
+    "sighup": Case(
+        pins="SIGHUP ends the demo, the terminal put back",
+        action=send(signal.SIGHUP), ending=killed_by(signal.SIGHUP), echo=ENDED),
+    "sigint_ignored": Case(
+        pins="SIGINT ignored by the parent stays ignored during the wait",
+        action=ctrl_c_then_key, ending=EXITED, echo=WAITED, setup=("ignore_sigint",)),
+    "vmin_zero": Case(
+        pins="the wait blocks for its key even where the user's VMIN is 0",
+        action=key, ending=EXITED, echo=WAITED, setup=("vmin_zero",)),
+    "term_dumb": Case(
+        pins="a dumb terminal is not asked to mark pastes",
+        action=key, ending=EXITED, echo=b"\r\n", setup=("term_dumb",)),
+    "stop_and_continue": Case(
+        pins="Ctrl-Z stops with the settings back; the continue shows the prompt again and waits on",
+        action=stops_then_key(1), ending=EXITED, echo=WAITED_AFTER_STOP),
+    "stop_not_awaited": Case(
+        pins="a stop and a continue, whether or not the stop is seen (as under valgrind)",
+        action=stop_not_awaited, ending=EXITED, echo=WAITED_AFTER_STOP),
+    "stop_during_final_newline": Case(
+        pins="a stop after the wait, in the blocked newline, is any program's stop",
+        action=stop_during_final_newline, ending=EXITED, echo=b"\r\n", setup=("term_dumb",), loose=b"^Z"),
+    "stop_during_newline_input_piped": Case(
+        pins="with input a pipe no handler is left to cut the newline short",
+        action=stop_during_newline_input_piped, ending=EXITED, echo=b"\r\n", setup=("input_pipe",)),
+    "stop_twice_settings_changed": Case(
+        pins="settings the user changes while stopped are the ones put back",
+        action=stops_then_key(2, new_erase), ending=EXITED, echo=MARKED + SHOWN_AGAIN * 2 + UNMARKED + b"\r\n"),
+    "stop_after_escape": Case(
+        pins="a key begun is not prompted for again, and a lone Escape still ends the wait",
+        action=stop_after_escape, ending=EXITED, echo=MARKED + STOPPED + UNMARKED + b"\r\n"),
+    "parent_blocked_signal": Case(
+        pins="a signal the parent blocked stays blocked, and pending",
+        action=key, ending=EXITED, echo=WAITED, setup=("sigusr1_pending",)),
+    "parent_blocked_signal_stop": Case(
+        pins="a stop leaves the parent's blocked signal blocked",
+        action=stops_then_key(1), ending=EXITED, echo=WAITED_AFTER_STOP, setup=("sigusr1_pending",)),
+    "output_redirected": Case(
+        pins="with output in a file, the terminal shows nothing and the file is the golden output",
+        action=key, ending=EXITED, echo=b"", setup=("output_to_file",)),
+    "output_redirected_escape_sequence": Case(
+        pins="an escape sequence is one key with the output in a file",
+        action=write(ESCAPE_F5), ending=EXITED, echo=b"", setup=("output_to_file",)),
+    "output_redirected_settings_changed": Case(
+        pins="no prompt again on a terminal that is not the output",
+        action=stops_then_key(1, new_erase), ending=EXITED, echo=b"", setup=("output_to_file",)),
+    "output_redirected_stop_stderr_on_terminal": Case(
+        pins="standard output, not standard error, decides and gets the prompt shown again",
+        action=stops_then_key(1), ending=EXITED, echo=b"", setup=("output_to_file", "stderr_on_terminal")),
+    "stderr_redirected_stop": Case(
+        pins="the prompt shown again goes to standard output, with standard error elsewhere",
+        action=stops_then_key(1), ending=EXITED, echo=WAITED_AFTER_STOP, setup=("stderr_to_file",)),
+    "input_write_only": Case(
+        pins="a terminal that cannot be read ends the wait at once, the terminal as found",
+        action=None, ending=EXITED, echo=WAITED, setup=("input_write_only",)),
+    "key_typed_early": Case(
+        pins="a key typed while the demo prints ends the wait",
+        action=None, ending=EXITED, echo=WAITED, setup=("key_typed_early",)),
+    "output_hangs_up": Case(
+        pins="the output's terminal gone during the wait: status 1 and its cause",
+        action=hangup_then_key, ending=FAILED, echo=b"", setup=("output_elsewhere",), report=IO_ERROR),
+    "output_suspended": Case(
+        pins="lost output is reported before the wait, and the wait still happens",
+        action=key, ending=FAILED, echo=b"", setup=("output_nonblocking", "suspended", "reported_before_key"),
+        report=WOULD_BLOCK),
+    "newline_suspended": Case(
+        pins="the newline after the key lost: status 1 and its cause",
+        action=newline_suspended, ending=FAILED, echo=b"", setup=("output_nonblocking", "term_dumb"),
+        report=WOULD_BLOCK),
+    "typed_while_stopped": Case(
+        pins="what is typed while stopped is the shell's",
+        action=typed_while_stopped, ending=killed_by(signal.SIGTERM), echo=MARKED + PROMPT + UNMARKED, left=b"ab"),
+    "hang_up_while_stopped": Case(
+        pins="the terminal closed while stopped: SIGHUP ends the demo, no write retried for ever",
+        action=hang_up_while_stopped, ending=killed_by(signal.SIGHUP), echo=b"", setup=("hung_up",)),
+    "sibling_runs_through_stop": Case(
+        pins="a stop stops the demo alone, not its process group",
+        action=sibling_runs_through_stop, ending=EXITED, echo=WAITED_AFTER_STOP, setup=("sibling",)),
+    "prompt_shown_again_one_byte_a_write": Case(
+        pins="the prompt shown again is whole and once under writes of one byte",
+        action=stops_then_key(1), ending=EXITED, echo=WAITED_AFTER_STOP, setup=(ONE_BYTE_WRITES,)),
+    "key_on_prompt_shown_again": Case(
+        pins="raw mode is back before the prompt shows again: a key typed on it is not echoed",
+        action=key_on_prompt_shown_again, ending=EXITED, echo=UNMARKED + b"\r\n", setup=(SLOW_TCSETATTR,)),
+    "stop_after_eintr_output_hung_up": Case(
+        pins="the stop's handler keeps errno: a read's EINTR stays EINTR, and the wait goes on",
+        action=stop_with_output_hung_up, ending=FAILED, echo=b"", setup=("output_elsewhere", STOP_AFTER_EINTR),
+        report=IO_ERROR),
+    "ctrl_c_after_wait": Case(
+        pins="Ctrl-C in the blocked newline after the wait ends the demo",
+        action=ctrl_c_after_wait, ending=killed_by(signal.SIGINT), echo=b"", setup=("term_dumb",)),
+    "ctrl_c_ignored_after_wait": Case(
+        pins="SIGINT ignored by the parent is ignored again once the wait is over",
+        action=ctrl_c_ignored_after_wait, ending=EXITED, echo=b"\r\n", setup=("ignore_sigint", "term_dumb")),
+    "stop_in_window_then_rest": Case(
+        pins="the rest of a sequence after a stop in the middle of it is still the key",
+        action=stop_in_window_then_rest, ending=EXITED, echo=MARKED + STOPPED + UNMARKED + b"\r\n",
+        setup=(SLOW_TCSETATTR,)),
+    "stop_after_final_restore": Case(
+        pins="a stop just as the settings go back for good",
+        action=stop_after_final_restore, ending=EXITED, echo=WAITED, setup=(SLOW_TCSETATTR,)),
+    "ctrl_c_while_handlers_go": Case(
+        pins="Ctrl-C as SIGINT's disposition goes back finds the settings already the user's",
+        action=ctrl_c_while_handlers_go, ending=killed_by(signal.SIGINT), echo=ENDED + b"^C",
+        setup=(SLOW_SIGACTION,)),
+    "stop_in_window_rest_later": Case(
+        pins="after a stop, each byte of the sequence is waited for as long as before it",
+        action=stop_in_window_rest_later, ending=EXITED, echo=MARKED + STOPPED + UNMARKED + b"\r\n",
+        setup=(SLOW_TCSETATTR,)),
+    "sigterm_in_sigint_restore": Case(
+        pins="of two signals, the first ends the demo",
+        action=sigterm_in_sigint_restore, ending=killed_by(signal.SIGINT), echo=ENDED, setup=(SLOW_TCSETATTR,)),
+    "stop_in_raw_switch": Case(
+        pins="a stop in the first switch to raw mode, and a new interrupt key chosen meanwhile",
+        action=stop_in_raw_switch, ending=killed_by(signal.SIGINT), echo=MARKED + SHOWN_AGAIN + UNMARKED,
+        setup=(SLOW_TCSETATTR, "at_first_switch")),
 }
 # One key of each kind ends the wait alone, whether or not text comes after
 # it in the same write; the text is the shell's.
 for _name, _key in KEYS.items():
-    CASES["key_" + _name] = Case(write(_key), ("exit", 0), WAITED)
+    CASES["key_" + _name] = Case(pins="%r is one key" % _key, action=write(_key), ending=EXITED, echo=WAITED)
     if _name != "lone_escape":  # text right after an Escape makes it Alt with a key
-        CASES["key_%s_then_text" % _name] = Case(key_then_text(_key), ("exit", 0), WAITED, TEXT)
+        CASES["key_%s_then_text" % _name] = Case(
+            pins="text right after %r is the shell's" % _key, action=key_then_text(_key), ending=EXITED,
+            echo=WAITED, left=TEXT)
 # Every other signal whose default action ends the process, sent during the
 # wait: the terminal is put back, then the signal ends the demo. SIGKILL,
 # which nothing can catch, is the one left out.
@@ -524,7 +611,9 @@ ENDING_SIGNALS = ["SIGPIPE", "SIGALRM", "SIGUSR1", "SIGUSR2", "SIGVTALRM", "SIGP
 for _name in ENDING_SIGNALS:
     if hasattr(signal, _name):
         _number = getattr(signal, _name)
-        CASES["signal_" + _name[3:].lower()] = Case(send(_number), ("signal", _number), ENDED)
+        CASES["signal_" + _name[3:].lower()] = Case(
+            pins="%s ends the demo, the terminal put back" % _name, action=send(_number),
+            ending=killed_by(_number), echo=ENDED)
 
 
 def start(job, case):

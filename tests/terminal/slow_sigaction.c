@@ -2,7 +2,8 @@
  * instant after SIGINT's own disposition is put back (a handler of SIG_DFL
  * or SIG_IGN given for SIGINT) into a window a test can aim Ctrl-C at: it
  * sleeps 400 ms after the real call. Where SHIM_MARKS_FD names an open
- * descriptor, the call announces itself there with 'i' once it is done.
+ * descriptor, the call announces itself there with 'i' once it is done
+ * (the harness's SIGINT_RESTORED).
  * Nothing else of the program is changed. */
 #include <dlfcn.h>
 #include <errno.h>

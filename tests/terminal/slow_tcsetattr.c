@@ -5,8 +5,9 @@
  *
  * Where SHIM_MARKS_FD names an open descriptor, each call announces
  * itself there: 'r' (new settings without line editing) or 'c' (with it)
- * before the real call, and 'R' or 'C' once it is done. Nothing else of the
- * program is changed. */
+ * before the real call, and 'R' or 'C' once it is done; the harness names
+ * them RAW_ASKED, CANONICAL_ASKED, RAW_MADE and CANONICAL_MADE. Nothing
+ * else of the program is changed. */
 #include <dlfcn.h>
 #include <errno.h>
 #include <stdlib.h>
