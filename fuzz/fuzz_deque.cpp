@@ -1,9 +1,11 @@
 // libFuzzer harness: the input is a stream of operations, each applied to the
 // deque and to a std::deque model; any difference aborts.
 //
-// Each operation is one byte: the low nibble picks the operation (modulo
-// twelve, in the order of the model's table) and the top bit refuses the allocation the operation
-// makes. An insertion takes one more byte, from which its record is made.
+// Each operation is one byte: the low nibble picks the operation by its index
+// in the model's table, and the top bit refuses the allocation the operation
+// makes. An insertion takes one more byte, from which its record is made. A
+// nibble past the table's end does nothing: with a row appended, every byte
+// of a kept input still means what it meant.
 #include "support/model.h"
 #include "support/records.h"
 
@@ -39,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ModelChecker checker;
     check(checker.create(false), 0);
     for (std::size_t i = 0; i < size; i++) {
-        const ModelOperation &op = model_operations[(data[i] & 0x0F) % model_operations.size()];
+        const std::size_t row = data[i] & 0x0FU;
+        if (row >= model_operations.size()) {
+            continue;
+        }
+        const ModelOperation &op = model_operations[row];
         const bool fail = (data[i] & 0x80) != 0;
         aluno al{};
         if (op.takes_record && i + 1 < size) {

@@ -1,4 +1,4 @@
-// A long, seeded random run of all twelve operations against std::deque as a
+// A long, seeded random run of every operation against std::deque as a
 // model. Set MODEL_SEED to replay a failing run.
 #include "support/model.h"
 #include "support/records.h"

@@ -1,7 +1,7 @@
 # Checks the symbols of the built library: it must need nothing of the C++
 # runtime (no operator new or delete, no std:: names, no __cxa_ or __gxx_
-# support, no unwinder or ARM unwinding personality), and a shared build must export the twelve
-# operations and nothing else.
+# support, no unwinder or ARM unwinding personality), and a shared build must export the
+# header's operations and nothing else.
 #
 #   cmake -DLIB=... -DTYPE=STATIC_LIBRARY|SHARED_LIBRARY -DNM=... -DOBJDUMP=...
 #         -DMAJOR=<the version's major number> [-DWINDOWS=ON] -P symbols.cmake

@@ -46,7 +46,7 @@ class ModelChecker {
     std::deque<aluno> model_; // always empty while dq_ is null
 };
 
-// The twelve operations as a random run drives the checker: the name, how
+// Every operation as a random run drives the checker: the name, how
 // often a run picks it, whether it takes a record and whether it allocates,
 // and how it is applied and checked. Insertions and removals are weighted alike so that the deque
 // grows and shrinks through a few hundred records; a release that empties everything is rare.
