@@ -22,6 +22,7 @@ struct PageRow {
     const char *null_handle; // "-" where the case does not arise
     const char *empty_deque;
     const char *no_memory;
+    const char *cost; // read only for the reader: no test times an operation
 };
 
 const PageRow page_rows[] = {
