@@ -13,6 +13,7 @@ and returns nothing.
 import fcntl
 import os
 import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -211,6 +212,18 @@ def reader_gone_after_prompt(demo, golden):
     key_then_lost_output(proc, BROKEN_PIPE_LINE)
 
 
+def reader_gone_before_start(demo, golden):
+    """Output into a pipe whose reader has gone, with SIGPIPE as a shell
+    leaves it: the first write ends the demo by SIGPIPE, silently."""
+    read_end, write_end = os.pipe()
+    os.close(read_end)
+    proc = subprocess.Popen(command(demo), stdin=subprocess.DEVNULL, stdout=write_end, stderr=subprocess.PIPE)
+    os.close(write_end)
+    _, err = finish(proc)
+    if proc.returncode != -signal.SIGPIPE or err != b"":
+        fail("with the reader gone the demo gave %d and %r, not SIGPIPE and silence" % (proc.returncode, err))
+
+
 CASES = {
     "pipe_byte_after_delay": pipe_byte_after_delay,
     "closed_stdin": closed_stdin,
@@ -221,6 +234,7 @@ CASES = {
     "pipe_full_at_prompt_then_reader_gone": lambda demo, golden: pipe_full_at_prompt(demo, golden,
                                                                                      reader_goes=True),
     "reader_gone_after_prompt": reader_gone_after_prompt,
+    "reader_gone_before_start": reader_gone_before_start,
     "output_refused": lambda demo, golden: sealed_output(demo, golden, False, False),
     "output_refused_unbuffered": lambda demo, golden: sealed_output(demo, golden, True, False),
     "output_refused_at_prompt": lambda demo, golden: sealed_output(demo, golden, False, True),
