@@ -88,35 +88,18 @@ def after(lines, marker, what):
 
 
 def man_exit_status(source, mandoc, man, demo):
-    """The endings student_deque_demo(1)'s EXIT STATUS describes are the
-    program's: 0, or 1 with the cause when the output is lost (a full disk);
-    a reader gone ends it by SIGPIPE, or with SIGPIPE ignored with status 1
-    and the cause; a signal's status is 128 plus its number. The error line
-    it quotes is the one the program prints."""
-    def into_closed_pipe(ignore_sigpipe):
-        read_end, write_end = os.pipe()
-        os.close(read_end)
-        action = signal.SIG_IGN if ignore_sigpipe else signal.SIG_DFL
-        try:
-            return subprocess.run([demo], stdin=subprocess.DEVNULL, stdout=write_end, stderr=subprocess.PIPE,
-                                  preexec_fn=lambda: signal.signal(signal.SIGPIPE, action), timeout=60)
-        finally:
-            os.close(write_end)
-    default = into_closed_pipe(False)
-    if default.returncode != -signal.SIGPIPE:
-        fail("with the reader gone the demo ended with %d, not by SIGPIPE" % default.returncode)
-    ignored = into_closed_pipe(True)
-    if ignored.returncode != 1 or b"Broken pipe" not in ignored.stderr:
-        fail("with SIGPIPE ignored and the reader gone the demo gave %d and %r" %
-             (ignored.returncode, ignored.stderr))
+    """student_deque_demo(1)'s EXIT STATUS gives the endings the terminal
+    tests pin (0, or 1 with the cause when the output is lost; a reader gone
+    ends it by SIGPIPE, or with SIGPIPE ignored with status 1; a signal's
+    status is 128 plus its number), and the error line it quotes is the one
+    the program prints, read from a run onto a full disk."""
     with open(os.devnull, "rb") as nothing, open("/dev/full", "wb") as full:
         lost = subprocess.run([demo], stdin=nothing, stdout=full, stderr=subprocess.PIPE, timeout=60)
-    if lost.returncode != 1 or b"No space left on device" not in lost.stderr:
-        fail("with its output on a full disk the demo gave %d and %r" % (lost.returncode, lost.stderr))
+    quoted = " ".join(lost.stderr.decode().split())
+    if not quoted:
+        fail("the demo printed no error line with its output on a full disk")
     wanted = ["SIGPIPE", str(128 + signal.SIGPIPE), "Broken pipe", str(128 + signal.SIGINT),
-              str(128 + signal.SIGQUIT), "0, or 1 when the output could not be written", "No space left on device"]
-    # The line the page quotes is the program's own, word for word.
-    wanted.append(" ".join(lost.stderr.decode().split()))
+              str(128 + signal.SIGQUIT), "0, or 1 when the output could not be written", quoted]
     for how, lines in renderings(source, mandoc, man, "student_deque_demo.1"):
         text = " ".join(words(line) for line in section(lines, "EXIT STATUS"))
         missing = [w for w in wanted if not re.search(r"(?<![\w])%s(?![\w])" % re.escape(w), text)]
@@ -124,8 +107,7 @@ def man_exit_status(source, mandoc, man, demo):
             fail("%s: EXIT STATUS does not give %s:\n%s" % (how, ", ".join(missing), text))
         if re.search(r"1 when[^.]*pipe whose reader has gone", text):
             fail("%s: EXIT STATUS gives status 1 for a reader gone, which ends the demo by SIGPIPE" % how)
-        print("%s: EXIT STATUS gives the endings the demo has (SIGPIPE %d, ignored 1)" %
-              (how, 128 + signal.SIGPIPE))
+        print("%s: EXIT STATUS gives the demo's endings and quotes its error line" % how)
 
 
 def man_dates(source):
@@ -509,21 +491,35 @@ def version_at(source, commit):
     return "%d.%d.%d" % header_version(source, header) + ("+snapshot" if snapshot else "")
 
 
+# A C program that makes, fills and releases a deque through the library.
+FETCHED_PROGRAM = """#include <stdio.h>
+#include <student_deque.h>
+int main(void) {
+    Deque *dq = cria_Deque();
+    aluno al = {1, "Ana", 7.0f, 8.0f, 9.0f};
+    insereFinal_Deque(dq, al);
+    printf("%d\\n", tamanho_Deque(dq));
+    libera_Deque(dq);
+    return 0;
+}
+"""
+
+
 def readme_fetchcontent(source, cmake, git_program):
     """The README's FetchContent block names the newest release by its
     commit: a commit of this clone's history whose header has the version
     the block's comment gives, and no snapshot's mark, which is the header's
-    own, or, at the commit that brings a new version, the one before it. Then the block, as
-    written but for the clone's path, builds the README's C example, which
-    runs. Outside a full git clone there is no history to read, and the case
-    is skipped."""
+    own, or, at the commit that brings a new version, the one before it.
+    Then the block, as written but for the clone's path, builds a program
+    that calls the library, which runs (readme_consumer builds the README's
+    C example). Outside a full git clone there is no history to read, and
+    the case is skipped."""
     GIT[:] = [git_program]
     readme = read(os.path.join(source, "README.md"))
     block = next((b for b in re.findall(r"^```cmake\n(.*?)^```$", readme, re.M | re.S) if "FetchContent" in b), None)
-    program = next(iter(re.findall(r"^```c\n(.*?)^```$", readme, re.M | re.S)), None)
     named = block and re.search(r"GIT_TAG ([0-9a-f]{40}) # release (\d+\.\d+\.\d+)$", block, re.M)
-    if not (named and program):
-        fail("README.md lacks a FetchContent block with 'GIT_TAG <commit> # release x.y.z', or the C example")
+    if not named:
+        fail("README.md lacks a FetchContent block with 'GIT_TAG <commit> # release x.y.z'")
     commit, release = named.groups()
     top = git(source, "rev-parse", "--show-toplevel")
     if top is None or os.path.realpath(top.strip()) != os.path.realpath(source) or \
@@ -543,14 +539,14 @@ def readme_fetchcontent(source, cmake, git_program):
             f.write("cmake_minimum_required(VERSION 3.25)\nproject(roster LANGUAGES C)\n"
                     "add_executable(roster roster.c)\n" + block.replace("/path/to/student_deque", '"%s"' % source))
         with open(os.path.join(work, "roster.c"), "w") as f:
-            f.write(program)
+            f.write(FETCHED_PROGRAM)
         run = lambda args: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=work)
         build = os.path.join(work, "build")
         for step in ([cmake, "-S", work, "-B", build], [cmake, "--build", build], [os.path.join(build, "roster")]):
             done = run(step)
             if done.returncode != 0:
                 fail("%s gave %d:\n%s" % (" ".join(step), done.returncode, done.stdout.decode()))
-        if b"Nome: Ana" not in done.stdout:
+        if done.stdout != b"1\n":
             fail("the program built through FetchContent printed:\n" + done.stdout.decode())
     print("the README's FetchContent block builds release %s (%s) and its program runs" % (release, commit))
 
