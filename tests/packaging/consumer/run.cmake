@@ -8,9 +8,14 @@
 #         -DLINK_FLAGS=... -DOBJDUMP=... -DSHARED=ON|OFF -DINSTALL_PREFIX=...
 #         [-DPKG_CONFIG=...]
 #         [-DGOLDEN=...] -P run.cmake
+#   cmake -DCASE=... -DINSTALLED=ON -DSOURCE_DIR=... -DWORK_DIR=... [the rest as above, but
+#         BUILD_DIR and INSTALL_PREFIX] -P run.cmake
 #
 # SHARED says whether the build has a shared library, which a consumer then
-# links unless it asks for the archive.
+# links unless it asks for the archive. With INSTALLED the cases that use an
+# installed package take the one installed on the system, as the Debian
+# packages install it, in place of this build installed under WORK_DIR; the
+# others cannot run so.
 cmake_minimum_required(VERSION 3.25)
 
 # A row: the case, and what it needs of the build (tests/packaging makes a
@@ -32,7 +37,16 @@ set(cases
     moved_install:relocatable_demo
     package_requests:
     static_only:static)
-if(LIST)
+# The cases that also run against the packages installed on the system
+# (INSTALLED), as the Debian packages' autopkgtest runs them:
+#   cmake -DLIST=INSTALLED -P run.cmake      prints them
+set(installed_cases find_package find_package_c find_package_static find_package_c_cxx shared_library
+                    package_requests pkgconfig pkgconfig_static)
+if(LIST STREQUAL "INSTALLED")
+  list(JOIN installed_cases ";" listed)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${listed}")
+  return()
+elseif(LIST)
   list(JOIN cases ";" listed)
   execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${listed}")
   return()
@@ -62,9 +76,15 @@ function(consumer name)
   message(STATUS "${name}: ${last_output}")
 endfunction()
 
-# Installs the build under ${prefix}.
+# Installs the build under ${prefix}; with INSTALLED, the system's package
+# is already there, where the compiler and CMake look by default.
+if(INSTALLED)
+  set(prefix "")
+endif()
 function(install_build)
-  run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+  if(NOT INSTALLED)
+    run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+  endif()
 endfunction()
 
 # A C++ project, through the installed CMake package.
@@ -110,7 +130,11 @@ endfunction()
 # shared library where there is one, or with `archive` the linker told to
 # take the archive.
 function(pkgconfig_consumer archive)
-  if(INSTALL_PREFIX STREQUAL "/usr")
+  if(INSTALLED)
+    # The system's own pkg-config file, found where pkg-config looks.
+    set(system_prefix ON)
+    set(system_installed ON)
+  elseif(INSTALL_PREFIX STREQUAL "/usr")
     # Configured for /usr, the pkg-config file names that prefix, as a
     # distribution's does, and pkg-config leaves the system's directories off
     # the command line. It is staged as a distribution stages it, and the
@@ -123,10 +147,12 @@ function(pkgconfig_consumer archive)
   else()
     install_build()
   endif()
-  file(GLOB_RECURSE pc_files ${prefix}/*/student_deque.pc)
-  list(GET pc_files 0 pc_file)
-  get_filename_component(pc_dir ${pc_file} DIRECTORY)
-  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  if(NOT system_installed)
+    file(GLOB_RECURSE pc_files ${prefix}/*/student_deque.pc)
+    list(GET pc_files 0 pc_file)
+    get_filename_component(pc_dir ${pc_file} DIRECTORY)
+    set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  endif()
   # The file's version is the header's, +snapshot between releases, and
   # pkg-config compares with it.
   run(${PKG_CONFIG} --modversion student_deque)
@@ -146,7 +172,9 @@ function(pkgconfig_consumer archive)
     if(NOT pc_flags STREQUAL "-lstudent_deque")
       message(FATAL_ERROR "pkg-config gives '${pc_flags}' for a /usr install, not -lstudent_deque")
     endif()
-    set(pc_flags -I${prefix}/include -L${pc_dir}/.. -lstudent_deque)
+    if(NOT system_installed)
+      set(pc_flags -I${prefix}/include -L${pc_dir}/.. -lstudent_deque)
+    endif()
   elseif(pc_flags MATCHES "stdc\\+\\+")
     message(FATAL_ERROR "pkg-config asks for the C++ runtime: ${pc_flags}")
   else()
@@ -163,7 +191,9 @@ function(pkgconfig_consumer archive)
   run(${C_COMPILER} ${c_flags} ${here}/consumer.c ${pc_flags} -o ${WORK_DIR}/pkgconfig_consumer)
   expect_needed(${OBJDUMP} ${WORK_DIR}/pkgconfig_consumer ${shared})
   # A shared build is found at run time the way a user would point at it.
-  set(ENV{LD_LIBRARY_PATH} ${pc_dir}/..)
+  if(NOT system_installed)
+    set(ENV{LD_LIBRARY_PATH} ${pc_dir}/..)
+  endif()
   run(${WORK_DIR}/pkgconfig_consumer)
   message(STATUS "pkg-config: ${last_output}")
 endfunction()
@@ -301,5 +331,9 @@ foreach(row IN LISTS cases)
 endforeach()
 if(NOT CASE IN_LIST known OR NOT COMMAND case_${CASE})
   message(FATAL_ERROR "unknown consumer case '${CASE}'; the cases are ${known}")
+endif()
+if(INSTALLED AND NOT CASE IN_LIST installed_cases)
+  message(FATAL_ERROR "the case '${CASE}' cannot run against an installed package; those that can are "
+                      "${installed_cases}")
 endif()
 cmake_language(CALL case_${CASE})
