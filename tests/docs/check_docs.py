@@ -305,16 +305,24 @@ def synopsis_prototypes(lines):
     return shown
 
 
-def facts(source):
-    """The places that state the library's version must give the header's:
-    the version macros, the shared library's names, the package and archive
-    names, and a version named as the library's or the package's. Other
-    numbers of three parts (a tool's version, say) are not the library's.
-    The README's excerpt of the output is how the output begins, and what
-    its prose says of the output holds."""
+def version_rows(source):
+    """Every statement of the library's version, as rows (file, pattern,
+    wanted, shown, first): in file, what pattern's group matches must
+    fullmatch the regular expression wanted, which shown puts in words, at
+    its first match alone where first is set, else at every match. The header's three numbers are the newest
+    release's, whose CHANGELOG.md heading comes first; debian/changelog's
+    one entry is that release's, or between releases a snapshot's, which
+    its source package completes with a date and a hash."""
     version = header_version(source)
     text = "%d.%d.%d" % version
-    documents = ["README.md", os.path.join("man", "student_deque.3"), os.path.join("man", "student_deque_demo.1")]
+    snapshot = re.search(r"^#define STUDENT_DEQUE_VERSION_SNAPSHOT 1$",
+                         read(os.path.join(source, "src", "student_deque.h")), re.M)
+    if snapshot:
+        debian = (r"%s\+git(\d+\.[0-9a-f]+)?-1\) UNRELEASED" % re.escape(text), "%s+git-1) UNRELEASED" % text)
+    else:
+        debian = (r"%s-1\) unstable" % re.escape(text), "%s-1) unstable" % text)
+    rows = [("CHANGELOG.md", r"^## \[(\d+\.\d+\.\d+)\] - ", re.escape(text), text, True),
+            (os.path.join("debian", "changelog"), r"^student-deque \((.*?); urgency=", *debian, True)]
     statements = [
         (r"STUDENT_DEQUE_VERSION_MAJOR (\d+)", "%d" % version[0]),
         (r"STUDENT_DEQUE_VERSION_MINOR (\d+)", "%d" % version[1]),
@@ -325,13 +333,24 @@ def facts(source):
         (r"student_deque-(\d+\.\d+\.\d+)", text),
         (r"(?:student_deque|student-deque|libstudent-deque\d*|version) (\d+\.\d+\.\d+)", text),
     ]
-    for document in documents:
-        content = read(os.path.join(source, document))
-        for pattern, wanted in statements:
-            for found in re.findall(pattern, content):
-                if found != wanted:
-                    fail("%s gives %r where the header's version makes it %s" %
-                         (document, re.sub(r"\(.*\)", found, pattern.replace("\\", "")), wanted))
+    for document in ("README.md", os.path.join("man", "student_deque.3"), os.path.join("man", "student_deque_demo.1")):
+        rows += [(document, pattern, re.escape(wanted), wanted, False) for pattern, wanted in statements]
+    return rows
+
+
+def facts(source):
+    """The version each file states is the header's (version_rows). Other
+    numbers of three parts (a tool's version, say) are not the library's.
+    The README's excerpt of the output is how the output begins, and what
+    its prose says of the output holds."""
+    for path, pattern, wanted, shown, first in version_rows(source):
+        found = list(re.finditer(pattern, read(os.path.join(source, path)), re.M))
+        if first and not found:
+            fail("%s states no version where %r should" % (path, pattern))
+        for match in found[:1] if first else found:
+            if not re.fullmatch(wanted, match.group(1)):
+                fail("%s gives %r in %r where the header's version makes it %r" %
+                     (path, match.group(1), match.group(0), shown))
     # The README's excerpt of the output: the block that starts like it.
     readme = read(os.path.join(source, "README.md"))
     golden = golden_lines(source)
@@ -343,8 +362,8 @@ def facts(source):
         if excerpt != golden[:len(excerpt)]:
             fail("README.md's excerpt of the output is not how the output begins:\n%s" % "\n".join(excerpt))
     readme_prose(readme, golden)
-    print("versions and sonames are %s's; the README's excerpt is the output's first %d lines, and its prose"
-          " about the output holds" % (text, len(excerpts[0])))
+    print("versions and sonames are %d.%d.%d's; the README's excerpt is the output's first %d lines, and its"
+          " prose about the output holds" % (header_version(source) + (len(excerpts[0]),)))
 
 
 def readme_prose(readme, golden):

@@ -8,7 +8,8 @@
 
 /* The version is three macros the preprocessor can compare: an undefined
  * one would read as 0 in #if, so each must be defined, and the major
- * version is never 0. */
+ * version is never 0. Their values are checked with every other statement
+ * of the version (docs_facts). */
 #if !defined(STUDENT_DEQUE_VERSION_MAJOR) || !defined(STUDENT_DEQUE_VERSION_MINOR) ||              \
     !defined(STUDENT_DEQUE_VERSION_PATCH) || !defined(STUDENT_DEQUE_VERSION_SNAPSHOT)
 #error "the header does not define its version"
@@ -28,12 +29,6 @@ static int check(int ok, const char *what) {
     return ok ? 0 : 1;
 }
 
-/* The build passes the newest release's version from CHANGELOG.md, which
- * the header's must be: the release's own, or the one a snapshot follows. */
-static int is_project_version(int major, int minor, int patch) {
-    return major == EXPECTED_MAJOR && minor == EXPECTED_MINOR && patch == EXPECTED_PATCH;
-}
-
 /* Where float arithmetic is done in double (FLT_EVAL_METHOD 1, as on s390x)
  * an == between floats promotes both; here the promotion is explicit, and
  * exact, everywhere. */
@@ -49,9 +44,6 @@ int main(void) {
     strcpy(al.nome, "Cecilia");
     al.n1 = 8.5f;
 
-    failures += check(is_project_version(STUDENT_DEQUE_VERSION_MAJOR, STUDENT_DEQUE_VERSION_MINOR,
-                                         STUDENT_DEQUE_VERSION_PATCH),
-                      "the version, which must be the newest release of CHANGELOG.md");
     failures += check(sizeof(aluno) == 48 && offsetof(aluno, n1) == 36, "record layout");
     failures += check(dq != NULL, "cria_Deque");
     failures += check(Deque_vazia(dq) == 1 && Deque_cheia(dq) == 0, "new deque is empty");

@@ -1,9 +1,7 @@
 # The Debian packaging states some facts of the project again, in the forms
-# Debian's tools read; each must agree with the project's own:
-#   debian/changelog             one entry, for the first upload: a release's
-#                                version VERSION-1 for unstable, a snapshot's
-#                                VERSION+git-1, UNRELEASED (completed with a
-#                                date and a hash in its source package)
+# Debian's tools read; each must agree with the project's own (the version
+# debian/changelog gives is checked with every other, by docs_facts):
+#   debian/changelog             one entry, for the first upload
 #   debian/*.symbols             the package and soname of the major version,
 #                                and each symbol's version no later than the
 #                                header's
@@ -17,19 +15,9 @@ set(MAJOR ${STUDENT_DEQUE_VERSION_MAJOR})
 set(version ${STUDENT_DEQUE_VERSION})
 set(errors "")
 
-string(REPLACE "." "\\." pattern "${version}")
-set(want "student-deque (${version}-1) unstable")
-set(pattern "^student-deque \\(${pattern}-1\\) unstable; urgency=medium$")
-if(STUDENT_DEQUE_VERSION_SNAPSHOT)
-  set(want "student-deque (${version}+git-1) UNRELEASED")
-  string(REPLACE "-1\\) unstable" "\\+git([0-9]+\\.[0-9a-f]+)?-1\\) UNRELEASED" pattern "${pattern}")
-endif()
 file(STRINGS ${debian}/changelog headings REGEX "^[a-z]")
-list(GET headings 0 first)
 list(LENGTH headings entries)
-if(NOT first MATCHES "${pattern}")
-  string(APPEND errors "debian/changelog starts [${first}]; src/student_deque.h's version makes it [${want}]\n")
-elseif(NOT entries EQUAL 1)
+if(NOT entries EQUAL 1)
   string(APPEND errors "debian/changelog has ${entries} entries; until the first upload it has one\n")
 endif()
 
