@@ -444,48 +444,66 @@ def readme_consumer(source, cmake, build):
     print("the README's project builds with %r and, installed, runs" % command)
 
 
+# A C program that makes, fills and releases a deque through the library.
+LIBRARY_PROGRAM = """#include <stdio.h>
+#include <student_deque.h>
+int main(void) {
+    Deque *dq = cria_Deque();
+    aluno al = {1, "Ana", 7.0f, 8.0f, 9.0f};
+    insereFinal_Deque(dq, al);
+    printf("%d\\n", tamanho_Deque(dq));
+    libera_Deque(dq);
+    return 0;
+}
+"""
+
+
 def readme_pkgconfig(source, cmake, build, pkg_config):
     """The README's pkg-config commands, run as written against this build
     installed under $HOME/.local (the build's C compiler and flags in place
-    of cc, where the build gives them), each with the README's C example:
-    the program linked to the shared library runs by its recorded path, and
-    the one linked to the archive, where the build has one, runs with the
-    shared library gone."""
+    of cc, where the build gives them), each with a program that calls the
+    library (readme_consumer builds the README's C example): the program
+    linked to the shared library runs by its recorded path, the one linked
+    to the archive, where the build has one, runs with the shared library
+    gone, and the command for a $HOME with a space builds in one."""
     readme = read(os.path.join(source, "README.md"))
     block = re.search(r"^\*\*With pkg-config:\*\*\n\n```sh\n(.*?)^```$", readme, re.M | re.S)
-    program = next(iter(re.findall(r"^```c\n(.*?)^```$", readme, re.M | re.S)), None)
-    if not (block and program):
-        fail("README.md lacks its pkg-config commands or the C example")
+    if not block:
+        fail("README.md lacks its pkg-config commands")
     lines = [line for line in block.group(1).replace("\\\n", " ").split("\n") if line and not line.startswith("#")]
     export, builds = lines[0], lines[1:]
-    if not export.startswith("export PKG_CONFIG_PATH=") or len(builds) != 2:
-        fail("README.md's pkg-config block is not an export and two builds:\n%s" % block.group(1))
+    if not export.startswith("export PKG_CONFIG_PATH=") or len(builds) != 3 or not builds[2].startswith("eval "):
+        fail("README.md's pkg-config block is not an export, two builds and one through eval:\n%s" % block.group(1))
     compiler = " ".join(os.environ.get(v, "") for v in ("CC", "CFLAGS")).strip() or "cc"
     env = dict(os.environ, PATH=os.pathsep.join([os.path.dirname(pkg_config), os.environ["PATH"]]))
     with tempfile.TemporaryDirectory() as work:
-        env["HOME"] = os.path.join(work, "home")
-        lib = os.path.join(env["HOME"], ".local", "lib")
         run = lambda args, **kw: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=work,
                                                 env=env, **kw)
-        install_build(cmake, build, os.path.join(env["HOME"], ".local"))
         with open(os.path.join(work, "my_program.c"), "w") as f:
-            f.write(program)
-        # A build of the shared library alone installs no archive to link.
-        kinds = ("shared", "archive") if os.path.exists(os.path.join(lib, "libstudent_deque.a")) else ("shared",)
-        for kind, command in zip(kinds, builds):
-            command = re.sub(r"^cc ", compiler + " ", command) + " " + os.environ.get("LDFLAGS", "")
+            f.write(LIBRARY_PROGRAM)
+        # The shared library with the eval line, in a home with a space,
+        # then both plain lines, in a plain home; a build of the shared
+        # library alone installs no archive to link.
+        for home, kind, command in (("home with space", "shared", builds[2]), ("home", "shared", builds[0]),
+                                    ("home", "archive", builds[1])):
+            env["HOME"] = os.path.join(work, home)
+            lib = os.path.join(env["HOME"], ".local", "lib")
+            if not os.path.exists(lib):
+                install_build(cmake, build, os.path.join(env["HOME"], ".local"))
+            if kind == "archive" and not os.path.exists(os.path.join(lib, "libstudent_deque.a")):
+                break
+            command = re.sub(r"^(eval \"|)cc ", r"\g<1>%s " % compiler, command) + " " + os.environ.get("LDFLAGS", "")
             built = run(["/bin/sh", "-c", export + "\n" + command])
             if built.returncode != 0:
-                fail("%r gave %d:\n%s" % (command, built.returncode, built.stdout.decode()))
+                fail("%r in %r gave %d:\n%s" % (command, env["HOME"], built.returncode, built.stdout.decode()))
             if kind == "archive":
                 for name in os.listdir(lib):
                     if name.startswith("libstudent_deque.so"):
                         os.remove(os.path.join(lib, name))
             ran = run([os.path.join(work, "my_program")])
-            if ran.returncode != 0 or b"Nome: Ana" not in ran.stdout:
+            if ran.returncode != 0 or ran.stdout != b"1\n":
                 fail("the program built with the %s library gave %d:\n%s" % (kind, ran.returncode, ran.stdout.decode()))
-    print("the README's pkg-config commands build programs that run, with the %s" %
-          " and with the ".join("shared library" if k == "shared" else "archive" for k in kinds))
+            print("%r builds a program that runs, in %r" % (command.strip(), env["HOME"]))
 
 
 GIT = ["git"]  # the program readme_fetchcontent is given
@@ -508,20 +526,6 @@ def version_at(source, commit):
         return None
     snapshot = re.search(r"^#define STUDENT_DEQUE_VERSION_SNAPSHOT 1$", header, re.M)
     return "%d.%d.%d" % header_version(source, header) + ("+snapshot" if snapshot else "")
-
-
-# A C program that makes, fills and releases a deque through the library.
-FETCHED_PROGRAM = """#include <stdio.h>
-#include <student_deque.h>
-int main(void) {
-    Deque *dq = cria_Deque();
-    aluno al = {1, "Ana", 7.0f, 8.0f, 9.0f};
-    insereFinal_Deque(dq, al);
-    printf("%d\\n", tamanho_Deque(dq));
-    libera_Deque(dq);
-    return 0;
-}
-"""
 
 
 def readme_fetchcontent(source, cmake, git_program):
@@ -558,7 +562,7 @@ def readme_fetchcontent(source, cmake, git_program):
             f.write("cmake_minimum_required(VERSION 3.25)\nproject(roster LANGUAGES C)\n"
                     "add_executable(roster roster.c)\n" + block.replace("/path/to/student_deque", '"%s"' % source))
         with open(os.path.join(work, "roster.c"), "w") as f:
-            f.write(FETCHED_PROGRAM)
+            f.write(LIBRARY_PROGRAM)
         run = lambda args: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=work)
         build = os.path.join(work, "build")
         for step in ([cmake, "-S", work, "-B", build], [cmake, "--build", build], [os.path.join(build, "roster")]):
