@@ -3,6 +3,7 @@
 # debian/changelog gives is checked with every other, by docs_facts):
 #   debian/changelog             one entry, for the first upload
 #   debian/*.symbols             the package and soname of the major version,
+#                                a line for each of the header's operations,
 #                                and each symbol's version no later than the
 #                                header's
 #   debian/copyright             the licence text is LICENSE's
@@ -42,6 +43,24 @@ else()
     set(latest ${MAJOR}.${next}.0)
   endif()
   file(STRINGS ${symbols_file} lines REGEX "^ ")
+  # A line for each operation the header declares, and for nothing else.
+  include(${SOURCE_DIR}/cmake/operations.cmake)
+  set(listed "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^ ([A-Za-z_][A-Za-z0-9_]*)@" found "${line}")
+    list(APPEND listed ${CMAKE_MATCH_1})
+  endforeach()
+  foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
+    if(NOT operation IN_LIST listed)
+      string(APPEND errors "debian/${package}.symbols has no line for ${operation}, which src/student_deque.h "
+                           "declares\n")
+    endif()
+  endforeach()
+  foreach(symbol IN LISTS listed)
+    if(NOT symbol IN_LIST STUDENT_DEQUE_OPERATIONS)
+      string(APPEND errors "debian/${package}.symbols names ${symbol}, which src/student_deque.h does not declare\n")
+    endif()
+  endforeach()
   foreach(line IN LISTS lines)
     string(REGEX MATCH "[^ ]+$" since "${line}")
     if(NOT since MATCHES "^${MAJOR}\\.[0-9]+\\.[0-9]+$" OR since VERSION_GREATER latest)
