@@ -338,11 +338,28 @@ def version_rows(source):
     return rows
 
 
+NUMBER_WORDS = ("zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen "
+                "sixteen seventeen eighteen nineteen twenty").split()
+
+
+def operation_counts(source):
+    """The count of operations in words, where the README, CONTRIBUTING.md
+    and debian/control give it, is the number the header declares."""
+    count = len(header_operations(source))
+    wanted = NUMBER_WORDS[count] if count < len(NUMBER_WORDS) else str(count)
+    pattern = r"\b(%s|\d+) operations\b" % "|".join(NUMBER_WORDS)
+    for path in ("README.md", "CONTRIBUTING.md", os.path.join("debian", "control")):
+        for match in re.finditer(pattern, read(os.path.join(source, path))):
+            if match.group(1) != wanted:
+                fail("%s gives %r where the header declares %s operations" % (path, match.group(0), wanted))
+
+
 def facts(source):
     """The version each file states is the header's (version_rows). Other
     numbers of three parts (a tool's version, say) are not the library's.
-    The README's excerpt of the output is how the output begins, and what
-    its prose says of the output holds."""
+    The count of operations each states is the header's. The README's
+    excerpt of the output is how the output begins, and what its prose says
+    of the output holds."""
     for path, pattern, wanted, shown, first in version_rows(source):
         found = list(re.finditer(pattern, read(os.path.join(source, path)), re.M))
         if first and not found:
@@ -351,6 +368,7 @@ def facts(source):
             if not re.fullmatch(wanted, match.group(1)):
                 fail("%s gives %r in %r where the header's version makes it %r" %
                      (path, match.group(1), match.group(0), shown))
+    operation_counts(source)
     # The README's excerpt of the output: the block that starts like it.
     readme = read(os.path.join(source, "README.md"))
     golden = golden_lines(source)
