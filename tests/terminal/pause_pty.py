@@ -535,6 +535,9 @@ CASES = {
     "key_typed_early": Case(
         pins="a key typed while the demo prints ends the wait",
         action=None, ending=EXITED, echo=WAITED, setup=("key_typed_early",)),
+    "output_on_another_terminal": Case(
+        pins="pastes are asked to be marked only by the terminal the key comes from",
+        action=key, ending=EXITED, echo=b"\r\n", setup=("output_elsewhere",)),
     "output_hangs_up": Case(
         pins="the output's terminal gone during the wait: status 1 and its cause",
         action=hangup_then_key, ending=FAILED, echo=b"", setup=("output_elsewhere",), report=IO_ERROR),
