@@ -485,7 +485,7 @@ def readme_pkgconfig(source, cmake, build, pkg_config):
     to the archive, where the build has one, runs with the shared library
     gone, and the command for a $HOME with a space builds in one."""
     readme = read(os.path.join(source, "README.md"))
-    block = re.search(r"^\*\*With pkg-config:\*\*\n\n```sh\n(.*?)^```$", readme, re.M | re.S)
+    block = re.search(r"^\*\*With pkg-config\*\*[^\n]*\n\n```sh\n(.*?)^```$", readme, re.M | re.S)
     if not block:
         fail("README.md lacks its pkg-config commands")
     lines = [line for line in block.group(1).replace("\\\n", " ").split("\n") if line and not line.startswith("#")]
