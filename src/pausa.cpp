@@ -1,4 +1,5 @@
 #include "pausa.h"
+#include "tecla.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -39,12 +40,11 @@ int pausa() {
 // signal that ends the process, and a stop (it is made raw again on
 // continuing).
 //
-// A key is known by its bytes, read one at a time, so that nothing after it
-// is taken from the shell, however soon it is typed: an escape sequence to
-// its final byte, a UTF-8 character by its lead byte, a paste by the marks of
-// bracketed paste. The bytes of one key come together; only where they stop
-// coming (a lone Escape, a sequence cut short) does a tenth of a second with
-// none end the key.
+// A key is known by its bytes (tecla.h), read one at a time, so that
+// nothing after it is taken from the shell, however soon it is typed. The
+// bytes of one key come together; only where they stop coming (a lone
+// Escape, a sequence cut short) does a tenth of a second with none end the
+// key.
 
 namespace {
 
@@ -67,7 +67,6 @@ const char aviso[] = "Press any key to continue . . . ";
 // way out, as line editors do.
 const char colar_liga[] = "\033[?2004h";
 const char colar_desliga[] = "\033[?2004l";
-const unsigned char colar_fim[] = "\033[201~";
 
 struct termios termios_salvo; // the user's settings, put back on every way out
 volatile std::sig_atomic_t terminal_cru = 0;
@@ -285,89 +284,23 @@ bool le_byte(unsigned char *c) {
     return lidos == 1;
 }
 
-// The next byte of a key already begun, waiting at most a tenth of a second.
-bool le_seguinte(unsigned char *c) {
-    if (espera_vmin != 0 || espera_vtime != 1) {
-        torna_cru(0, 1);
-    }
-    return le_byte(c);
-}
-
-// The bytes that follow a UTF-8 lead byte, as many as it says, each one a
-// continuation byte; a byte that is not ends the key, taken with it.
-void le_resto_do_caractere(unsigned char primeiro) {
-    int faltam = primeiro >= 0xF0 && primeiro <= 0xF4   ? 3
-                 : primeiro >= 0xE0 && primeiro <= 0xEF ? 2
-                 : primeiro >= 0xC2 && primeiro <= 0xDF ? 1
-                                                        : 0;
-    unsigned char c = 0;
-    while (faltam > 0 && le_seguinte(&c) && (c & 0xC0) == 0x80) {
-        faltam--;
-    }
-}
-
-// A paste, to its closing mark, however long it takes to come.
-void le_colagem() {
-    torna_cru(1, 0);
-    std::size_t casados = 0; // how much of the closing mark came last
-    unsigned char c = 0;
-    while (casados < sizeof colar_fim - 1 && le_byte(&c)) {
-        casados = c == colar_fim[casados] ? casados + 1 : c == colar_fim[0] ? 1 : 0;
-    }
-}
-
-// A control sequence after its ESC [: parameter and intermediate bytes
-// (0x20 to 0x3F) up to a final byte (0x40 to 0x7E); any other byte ends it,
-// taken with it. ESC [ 200 ~ opens a paste, which belongs to the key.
-void le_csi() {
-    char parametros[4] = {};
-    std::size_t n = 0;
-    unsigned char c = 0;
-    bool veio = false;
-    while ((veio = le_seguinte(&c)) && c >= 0x20 && c <= 0x3F) {
-        if (n < sizeof parametros) {
-            parametros[n] = static_cast<char>(c);
+// The terminal as the key grammar's source: a read waits as long as it
+// takes, or a tenth of a second, as the terminal's VMIN and VTIME say.
+class Terminal final : public FonteDeBytes {
+  public:
+    bool le(unsigned char *c, Espera espera) override {
+        const cc_t vmin = espera == Espera::breve ? 0 : 1;
+        const cc_t vtime = espera == Espera::breve ? 1 : 0;
+        if (espera_vmin != vmin || espera_vtime != vtime) {
+            torna_cru(vmin, vtime);
         }
-        n++;
-    }
-    if (veio && c == '~' && n == 3 && parametros[0] == '2' && parametros[1] == '0' &&
-        parametros[2] == '0') {
-        le_colagem();
-    }
-}
-
-// What follows an ESC: nothing (the Escape key), a control sequence, an SS3
-// sequence (ESC O and one final byte), or a key pressed with Alt, which may
-// itself be a sequence and so bring its own ESC.
-void le_depois_do_escape() {
-    unsigned char c = 0x1B;
-    while (c == 0x1B) {
-        if (!le_seguinte(&c)) {
-            return;
+        if (!le_byte(c)) {
+            return false;
         }
+        tecla_comecou = 1;
+        return true;
     }
-    if (c == '[') {
-        le_csi();
-    } else if (c == 'O') {
-        (void)le_seguinte(&c);
-    } else {
-        le_resto_do_caractere(c);
-    }
-}
-
-// One key, to its last byte and no further.
-void le_tecla() {
-    unsigned char c = 0;
-    if (!le_byte(&c)) {
-        return;
-    }
-    tecla_comecou = 1;
-    if (c == 0x1B) {
-        le_depois_do_escape();
-    } else {
-        le_resto_do_caractere(c);
-    }
-}
+};
 
 // Whether the wait may ask for marked pastes: standard output is the very
 // terminal the key comes from, and TERM names one that is not dumb.
@@ -390,7 +323,8 @@ void espera_tecla() {
     colar_pedido = pede_colagem() ? 1 : 0;
     vigia_sinais();
     torna_cru(1, 0); // one byte, waiting as long as it takes
-    le_tecla();
+    Terminal terminal;
+    le_tecla(terminal);
     restaura();
     esquece_sinais();
 }

@@ -42,23 +42,12 @@ STOPPED = UNMARKED + MARKED  # a stop and a continue, after the key's first byte
 SHOWN_AGAIN = STOPPED + PROMPT  # a stop and a continue before it
 WAITED_AFTER_STOP = MARKED + SHOWN_AGAIN + UNMARKED + b"\r\n"  # a stop and a continue, then the key
 TEXT = b"ls -l\n"  # typed after the key: the shell's, however soon it comes
-PASTE = b"\x1b[200~echo one\r\x1b[20echo two\r\x1b[201~"  # a paste, a stray ESC [ inside it
-# One key of each kind, known by its bytes.
-KEYS = {
-    "letter": b"x",
-    "lone_escape": b"\x1b",
-    "arrow": b"\x1b[A",
-    "f5": ESCAPE_F5,
-    "shift_arrow": b"\x1b[1;2A",
-    "ss3_f1": b"\x1bOP",
-    "alt_letter": b"\x1bx",
-    "alt_arrow": b"\x1b\x1b[A",
-    "alt_e_acute": b"\x1b\xc3\xa9",
-    "e_acute": "\u00e9".encode(),
-    "euro": "\u20ac".encode(),
-    "emoji": "\U0001f600".encode(),
-    "paste": PASTE,
-}
+# Where each kind of key ends is the key grammar's table
+# (key_grammar_test.cpp); these rows pin what only a terminal shows: the
+# reads of one byte that leave the rest of a write in the terminal's input,
+# and the terminal's own time limit ending a lone Escape but not a paste.
+PASTE_START = b"\x1b[200~echo one"
+PASTE_END = b"\r\x1b[201~"
 ATTEMPTS = 5  # for the cases that must catch the demo inside the short window after a key
 
 def stop_and_continue(job, before, stop, change=None, may_miss=False, check=None):
@@ -132,6 +121,19 @@ def key_then_text(data):
         os.write(job.master, data + TEXT)
         return before
     return act
+
+
+def paste_in_two_writes(job, before, raw):
+    """A paste whose end comes long after its start, then text: the paste
+    is one key, waited for past the terminal's tenth of a second. The third
+    switch to raw settings (the wait's, the rest of the key's, the paste's)
+    says the demo reads inside the paste."""
+    os.write(job.master, PASTE_START)
+    for _ in range(3):
+        job.wait_mark(RAW_MADE)
+    time.sleep(0.3)  # longer than the wait for the rest of a key; more only adds to it
+    os.write(job.master, PASTE_END + TEXT)
+    return before
 
 
 def text_20ms_after_key(job, before, raw):
@@ -454,6 +456,18 @@ def killed_by(sig):
 IO_ERROR = LOST + b"Input/output error\n"
 WOULD_BLOCK = LOST + b"Resource temporarily unavailable\n"
 CASES = {
+    "key_letter": Case(
+        pins="a letter is one key",
+        action=write(b"x"), ending=EXITED, echo=WAITED),
+    "key_lone_escape": Case(
+        pins="a lone Escape ends the wait once the terminal's tenth of a second passes with nothing",
+        action=write(b"\x1b"), ending=EXITED, echo=WAITED),
+    "key_arrow_then_text": Case(
+        pins="text in the same write as a sequence stays in the terminal's input",
+        action=key_then_text(b"\x1b[A"), ending=EXITED, echo=WAITED, left=TEXT),
+    "key_paste_in_two_writes_then_text": Case(
+        pins="a paste is one key however long its end takes, and text after it is the shell's",
+        action=paste_in_two_writes, ending=EXITED, echo=WAITED, left=TEXT, setup=(SLOW_TCSETATTR,)),
     "escape_in_pieces": Case(
         pins="an escape sequence whose bytes come 30 ms apart is still one key",
         action=escape_in_pieces, ending=EXITED, echo=WAITED),
@@ -597,14 +611,6 @@ CASES = {
         action=stop_in_raw_switch, ending=killed_by(signal.SIGINT), echo=MARKED + SHOWN_AGAIN + UNMARKED,
         setup=(SLOW_TCSETATTR, "at_first_switch")),
 }
-# One key of each kind ends the wait alone, whether or not text comes after
-# it in the same write; the text is the shell's.
-for _name, _key in KEYS.items():
-    CASES["key_" + _name] = Case(pins="%r is one key" % _key, action=write(_key), ending=EXITED, echo=WAITED)
-    if _name != "lone_escape":  # text right after an Escape makes it Alt with a key
-        CASES["key_%s_then_text" % _name] = Case(
-            pins="text right after %r is the shell's" % _key, action=key_then_text(_key), ending=EXITED,
-            echo=WAITED, left=TEXT)
 # Every other signal whose default action ends the process, sent during the
 # wait: the terminal is put back, then the signal ends the demo. SIGKILL,
 # which nothing can catch, is the one left out.
