@@ -639,6 +639,9 @@ def start(job, case):
         fail("the terminal did not start in canonical mode with echo and flow control")
     if "key_typed_early" in case.setup:
         os.write(job.master, b"x")
+        # The terminal takes in input apart from the write, later under
+        # load: its echo says it has, before the demo can change the settings.
+        job.read_until(b"x")
     if "suspended" in case.setup:
         termios.tcflow(job.slave, termios.TCOOFF)
     job.release()
