@@ -72,6 +72,19 @@ def read_until(master, seen, marker):
     return seen[seen.index(marker) + len(marker):]
 
 
+def typed(master, editing, data):
+    """Types data at the prompt. libedit prints its prompt first and only
+    then leaves canonical mode, as it reads the line's first byte: until it
+    has, the terminal itself would take a Ctrl-D as the end of a line, which
+    reaches libedit as a NUL byte, so each line waits for it."""
+    deadline = time.monotonic() + TIMEOUT
+    while editing == "ON" and termios.tcgetattr(master)[3] & termios.ICANON:
+        if time.monotonic() > deadline:
+            fail("libedit never took the terminal out of canonical mode")
+        time.sleep(0.001)
+    os.write(master, data)
+
+
 def ending(status):
     if os.WIFSIGNALED(status):
         return ("signal", os.WTERMSIG(status))
@@ -104,11 +117,11 @@ def main():
         os.execv(explore, [explore, "-"])
     os.close(slave)
     seen = b""
-    for typed, wanted in case["steps"]:
-        os.write(master, typed)
+    for keys, wanted in case["steps"]:
+        typed(master, editing, keys)
         seen = read_until(master, seen, wanted)
-    typed, wanted, want_end = case["end"]
-    os.write(master, typed)
+    keys, wanted, want_end = case["end"]
+    typed(master, editing, keys)
     seen = read_until(master, seen, wanted)
     deadline = time.monotonic() + TIMEOUT
     while True:
@@ -117,7 +130,7 @@ def main():
             break
         if time.monotonic() > deadline:
             os.kill(pid, signal.SIGKILL)
-            fail("the program did not end after %r" % typed)
+            fail("the program did not end after %r" % keys)
         if select.select([master], [], [], 0.05)[0]:
             try:
                 os.read(master, 4096)
