@@ -666,7 +666,8 @@ def readme_explore(source, cmake, make, less):
     """The README's two commands for the learner's program, run as written
     in a copy of the tree, with the build's cmake and make and the machine's
     less first on PATH: the first shows the demo's script as the golden
-    frames (less passes them on where its output is no terminal), the
+    frames, drawn for a UTF-8 terminal (less passes them on where its
+    output is no terminal), the
     second writes the page of every frame."""
     readme = read(os.path.join(source, "README.md"))
     block = re.search(r"\n## See the chain\n.*?```sh\n(.*?)```", readme, re.S)
@@ -676,8 +677,9 @@ def readme_explore(source, cmake, make, less):
     if len(commands) != 2:
         fail("README.md's block under 'See the chain' has %d commands, not 2" % len(commands))
     tools = [os.path.dirname(tool) for tool in (cmake, make, less)]
-    env = dict(os.environ, PATH=os.pathsep.join(tools + [os.environ["PATH"]]), LC_ALL="C")
-    golden = read(os.path.join(source, "tests", "explore", "golden", "script_ascii.txt"))
+    # A terminal that speaks UTF-8, as most do: the frames in box drawing.
+    env = dict(os.environ, PATH=os.pathsep.join(tools + [os.environ["PATH"]]), LC_ALL="C.UTF-8")
+    golden = read(os.path.join(source, "tests", "explore", "golden", "script_unicode.txt"))
     with tempfile.TemporaryDirectory() as work:
         tree = os.path.join(work, "student_deque")
         copy_tree(source, tree)

@@ -2,12 +2,17 @@
 # output against a golden file (or a pattern), its standard error against a
 # pattern, and its exit status.
 #
-#   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file] [-DOUTPUT=file] [-DGOLDEN=file | -DPATTERN=regex]
-#         [-DPRINTED=demo-golden] [-DSTDERR=regex] [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg]
-#         [-DWINDOWS=ON] -P check_run.cmake
+#   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
+#         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
+#         [-DSTDERR=regex]
+#         [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg] [-DWINDOWS=ON] -P check_run.cmake
 #
-# INPUT is standard input (the null device if unset); OUTPUT, where set,
-# takes the standard output instead of the check. With PRINTED, the
+# INPUT is standard input (the null device if unset), with BAD_LINE in
+# place of its line @BAD_LINE@; OUTPUT, where set, takes the standard
+# output instead of the check. With MESSAGE, the frame's refusal must say
+# it (its breaks undone), and stands as @MESSAGE@ for the golden. With
+# ASCII, the golden's box-drawing characters are read as the ASCII drawing
+# has them, so that one golden serves both. With PRINTED, the
 # lines the frames show as printed are put together and compared with the
 # demo's golden output, less its last line, the pause prompt. With WIDTH, no
 # line of the output may be wider (in bytes: for the ASCII drawing), but for
@@ -22,6 +27,14 @@ if(NOT INPUT)
 endif()
 if(NOT DEFINED STATUS)
   set(STATUS 0)
+endif()
+get_filename_component(name "${GOLDEN}${PRINTED}" NAME_WE)
+string(MAKE_C_IDENTIFIER "${name}${ARGS}${BAD_LINE}" name)
+if(DEFINED BAD_LINE)
+  file(READ "${INPUT}" lines)
+  string(REPLACE "@BAD_LINE@" "${BAD_LINE}" lines "${lines}")
+  set(INPUT "${CMAKE_CURRENT_BINARY_DIR}/explore_${name}.input.txt")
+  file(WRITE "${INPUT}" "${lines}")
 endif()
 set(output OUTPUT_VARIABLE out)
 if(OUTPUT)
@@ -40,15 +53,29 @@ if(WINDOWS)
 endif()
 
 function(fail what)
-  get_filename_component(name "${GOLDEN}${PRINTED}" NAME_WE)
-  string(MAKE_C_IDENTIFIER "${name}${ARGS}" name)
   set(actual "${CMAKE_CURRENT_BINARY_DIR}/explore_${name}.actual.txt")
   file(WRITE "${actual}" "${out}")
   message(FATAL_ERROR "${what}; the standard output is in ${actual}, and the standard error was [${err}]")
 endfunction()
 
+if(DEFINED MESSAGE)
+  # A refusal goes on under the margin, broken at blanks it drops.
+  string(REGEX MATCH "refused: [^\n]*(\n        [^\n]*)*" refusal "${out}")
+  string(REPLACE "\n        " " " said "${refusal}")
+  if(NOT said STREQUAL "refused: ${MESSAGE}")
+    fail("the frame's refusal is [${said}], not [refused: ${MESSAGE}]")
+  endif()
+  string(REPLACE "${refusal}" "refused: @MESSAGE@" out "${out}")
+endif()
 if(GOLDEN)
   file(READ "${GOLDEN}" expected)
+  if(ASCII)
+    set(box_drawing ─ │ ┌ ┐ └ ┘ ▼ ▲ ► ⋮)
+    set(ascii_drawing - | + + + + v ^ > :)
+    foreach(box plain IN ZIP_LISTS box_drawing ascii_drawing)
+      string(REPLACE "${box}" "${plain}" expected "${expected}")
+    endforeach()
+  endif()
   if(NOT out STREQUAL expected)
     fail("the output differs from ${GOLDEN}")
   endif()

@@ -29,7 +29,7 @@ if(WITH_DEMO)
   run(${CMAKE_COMMAND} -DEXE=${zip_root}/bin/student_deque_demo.exe -DGOLDEN=${GOLDEN} -DEMULATOR=${EMULATOR}
       -DWINDOWS=ON -P ${SOURCE_DIR}/tests/demo/check_output.cmake)
   run(${CMAKE_COMMAND} -DEXE=${zip_root}/bin/student_deque_explore.exe -DARGS=--ascii
-      -DGOLDEN=${SOURCE_DIR}/tests/explore/golden/script_ascii.txt -DEMULATOR=${EMULATOR} -DWINDOWS=ON
+      -DGOLDEN=${SOURCE_DIR}/tests/explore/golden/script_unicode.txt -DASCII=ON -DEMULATOR=${EMULATOR} -DWINDOWS=ON
       -P ${SOURCE_DIR}/tests/explore/check_run.cmake)
 endif()
 # Its name, its one top directory, and the modes and dates of its entries.
