@@ -3,7 +3,7 @@
 #ifndef QUADRO_H
 #define QUADRO_H
 
-#include "student_deque_vista.h"
+#include "vista.h"
 
 #include <string>
 #include <vector>

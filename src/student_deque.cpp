@@ -1,4 +1,5 @@
 #include "student_deque.h"
+#include "student_deque_nos.h"
 
 #include <climits>
 #include <cstddef>
@@ -26,23 +27,6 @@ extern "C" void STUDENT_DEQUE_FREE(void *block);
 #define STUDENT_DEQUE_MALLOC std::malloc
 #define STUDENT_DEQUE_FREE std::free
 #endif
-
-struct elemento {
-    elemento *ant;  // neighbour towards the front; null in the front node
-    aluno dados;    // the stored record
-    elemento *prox; // neighbour towards the back; null in the back node
-};
-typedef elemento Elem;
-
-// A node is its record and two links, with no padding: 64 bytes on a 64-bit
-// system and 56 on a 32-bit one.
-static_assert(sizeof(Elem) == sizeof(aluno) + 2 * sizeof(Elem *), "a node holds no padding");
-
-struct Deque {
-    Elem *inicio; // front node; null when empty
-    Elem *final;  // back node; null when empty
-    int qtd;      // number of nodes
-};
 
 // Cannot fail but for memory: then null, and nothing is allocated.
 Deque *cria_Deque(void) {
@@ -224,21 +208,3 @@ void imprime_Deque(const Deque *dq) {
         imprime_aluno(&no->dados);
     }
 }
-
-#ifdef STUDENT_DEQUE_VISTA
-#include "student_deque_vista.h"
-
-// Called only by the learner's program, which cppcheck does not see with
-// the module.
-
-// cppcheck-suppress unusedFunction
-vista_cabeca vista_Deque(const Deque *dq) {
-    if (dq == nullptr) {
-        return vista_cabeca{nullptr, nullptr, 0};
-    }
-    return vista_cabeca{dq->inicio, dq->final, dq->qtd};
-}
-
-// cppcheck-suppress unusedFunction
-vista_no vista_elemento(const Elem *no) { return vista_no{no->ant, no->dados, no->prox}; }
-#endif

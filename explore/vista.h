@@ -1,10 +1,10 @@
 // What the learner's program reads of a deque: the handle's fields and each
-// node's links and record, as they stand. Not part of the library: only a
-// copy of the module compiled with STUDENT_DEQUE_VISTA has these functions,
-// so the installed header, the exported symbols and the ABI know nothing of
-// the nodes. Nothing here changes a deque.
-#ifndef STUDENT_DEQUE_VISTA_H
-#define STUDENT_DEQUE_VISTA_H
+// node's links and record, as they stand. Not part of the library: the
+// reader (vista.cpp) knows the module's private layout, so that the rest of
+// the program, like the installed header, knows a node by its address only.
+// Nothing here changes a deque.
+#ifndef VISTA_H
+#define VISTA_H
 
 #include "student_deque.h"
 

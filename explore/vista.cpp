@@ -1,0 +1,12 @@
+#include "vista.h"
+
+#include "student_deque_nos.h"
+
+vista_cabeca vista_Deque(const Deque *dq) {
+    if (dq == nullptr) {
+        return vista_cabeca{nullptr, nullptr, 0};
+    }
+    return vista_cabeca{dq->inicio, dq->final, dq->qtd};
+}
+
+vista_no vista_elemento(const elemento *no) { return vista_no{no->ant, no->dados, no->prox}; }
