@@ -44,7 +44,11 @@ int main(void) {
     strcpy(al.nome, "Cecilia");
     al.n1 = 8.5f;
 
-    failures += check(sizeof(aluno) == 48 && offsetof(aluno, n1) == 36, "record layout");
+    /* The record's layout is part of the interface C and C++ share. */
+    failures += check(sizeof(aluno) == 48 && offsetof(aluno, matricula) == 0 &&
+                          offsetof(aluno, nome) == 4 && offsetof(aluno, n1) == 36 &&
+                          offsetof(aluno, n2) == 40 && offsetof(aluno, n3) == 44,
+                      "record layout");
     failures += check(dq != NULL, "cria_Deque");
     failures += check(Deque_vazia(dq) == 1 && Deque_cheia(dq) == 0, "new deque is empty");
     failures += check(insereFinal_Deque(dq, al) == 1, "insereFinal_Deque");

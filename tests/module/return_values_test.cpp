@@ -1,6 +1,6 @@
 // Each row of the RETURN VALUES table of student_deque(3) against the
-// module: what each operation gives for a null handle, on an empty deque and
-// when memory runs out, in the page's own words. The build reads the rows
+// module: what each operation gives for a null handle (touching nothing),
+// on an empty deque and when memory runs out, in the page's own words. The build reads the rows
 // from the page (return_values.inc), so a row that says what the module
 // does not do fails here.
 #include "student_deque.h"
@@ -66,10 +66,14 @@ std::string insertion_without_memory(int (*insert)(Deque *, aluno)) {
     return number(result) + (tamanho_Deque(deque.get()) == 1 ? ", unchanged" : ", changed");
 }
 
-// A query's result, into a record of the caller's.
+// A query's result, into a record of the caller's, which a failed query
+// must leave as it was.
 std::string query(int (*consulta)(const Deque *, aluno *), const Deque *dq) {
     aluno al = make_aluno(0);
-    return number(consulta(dq, &al));
+    const aluno before = al;
+    const int result = consulta(dq, &al);
+    return number(result) +
+           (result == 0 && !same_bytes(al, before) ? ", and wrote the record" : "");
 }
 
 std::string listing_or_nothing(const Deque *dq) {
@@ -151,7 +155,13 @@ TEST_P(ReturnValuesRow, SaysWhatTheOperationGives) {
     const auto found = outcomes.find(row.operation);
     ASSERT_NE(found, outcomes.end())
         << "the page has a row for an operation the test does not know";
+    // A null handle is refused before any step: nothing is allocated,
+    // released or kept.
+    const long blocks = alloc_control::live_blocks();
+    alloc_control::allow_all();
     EXPECT_EQ(found->second.null_handle(), row.null_handle) << "null handle";
+    EXPECT_EQ(alloc_control::attempts(), 0) << "allocated for a null handle";
+    EXPECT_EQ(alloc_control::live_blocks(), blocks) << "released or kept a block for a null handle";
     EXPECT_EQ(found->second.empty_deque(), row.empty_deque) << "empty deque";
     EXPECT_EQ(found->second.no_memory(), row.no_memory) << "no memory";
 }

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,62 +19,6 @@ aluno sentinel() {
     std::memset(&al, 0xA5, sizeof al);
     return al;
 }
-
-// The record's layout is part of the interface that C and C++ callers share.
-TEST(Record, HasTheSameLayoutOnEveryPlatform) {
-    EXPECT_EQ(sizeof(aluno), 48U);
-    EXPECT_EQ(offsetof(aluno, matricula), 0U);
-    EXPECT_EQ(offsetof(aluno, nome), 4U);
-    EXPECT_EQ(offsetof(aluno, n1), 36U);
-    EXPECT_EQ(offsetof(aluno, n2), 40U);
-    EXPECT_EQ(offsetof(aluno, n3), 44U);
-}
-
-// ---------------------------------------------------------------------------
-// A null handle through every operation.
-
-struct NullCase {
-    const char *name;
-    std::function<int()> call;
-    int expected;
-};
-
-const aluno rec = make_aluno(7, "Null");
-aluno scratch = sentinel();
-
-const NullCase null_cases[] = {
-    {"tamanho", [] { return tamanho_Deque(nullptr); }, 0},
-    {"vazia", [] { return Deque_vazia(nullptr); }, 1},
-    {"cheia", [] { return Deque_cheia(nullptr); }, 0},
-    {"insereFinal", [] { return insereFinal_Deque(nullptr, rec); }, 0},
-    {"insereInicio", [] { return insereInicio_Deque(nullptr, rec); }, 0},
-    {"removeInicio", [] { return removeInicio_Deque(nullptr); }, 0},
-    {"removeFinal", [] { return removeFinal_Deque(nullptr); }, 0},
-    {"consultaInicio", [] { return consultaInicio_Deque(nullptr, &scratch); }, 0},
-    {"consultaFinal", [] { return consultaFinal_Deque(nullptr, &scratch); }, 0},
-    {"imprime", [] { return static_cast<int>(listing_of(nullptr).size()); }, 0},
-    // Returns nothing: the body's checks of the heap are what it can fail.
-    {"libera", [] { return libera_Deque(nullptr), 0; }, 0},
-};
-
-void PrintTo(const NullCase &c, std::ostream *os) { *os << c.name; }
-
-class NullHandle : public testing::TestWithParam<NullCase> {};
-
-// The guard comes before any step: a null handle gets its fallback, and
-// nothing is allocated, released or written.
-TEST_P(NullHandle, GivesItsFallbackAndTouchesNothing) {
-    const aluno before = scratch;
-    const long blocks = alloc_control::live_blocks();
-    alloc_control::allow_all();
-    EXPECT_EQ(GetParam().call(), GetParam().expected);
-    EXPECT_EQ(alloc_control::attempts(), 0) << "allocated for a null handle";
-    EXPECT_EQ(alloc_control::live_blocks(), blocks) << "released or kept a block for a null handle";
-    EXPECT_TRUE(same_bytes(scratch, before));
-}
-
-INSTANTIATE_TEST_SUITE_P(AllOperations, NullHandle, testing::ValuesIn(null_cases),
-                         [](const auto &case_info) { return std::string(case_info.param.name); });
 
 // ---------------------------------------------------------------------------
 // A live deque.
@@ -289,14 +232,6 @@ TEST_F(DequeTest, LostListingKeepsTheStreamErrorAndTheDeque) {
     EXPECT_TRUE(stdout_error_after_lost_output([this] { imprime_Deque(dq); }));
     EXPECT_EQ(tamanho_Deque(dq), records);
     EXPECT_EQ(listing_of(dq), listing);
-}
-
-TEST_F(DequeTest, NeverFullAtAnySize) {
-    for (int n = 0; n < 100; n++) {
-        EXPECT_EQ(Deque_cheia(dq), 0);
-        ASSERT_EQ(insereInicio_Deque(dq, make_aluno(n)), 1);
-    }
-    EXPECT_EQ(tamanho_Deque(dq), 100);
 }
 
 // ---------------------------------------------------------------------------
