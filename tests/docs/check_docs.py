@@ -342,33 +342,45 @@ NUMBER_WORDS = ("zero one two three four five six seven eight nine ten eleven tw
                 "sixteen seventeen eighteen nineteen twenty").split()
 
 
+def line_of(text, match):
+    return text.count("\n", 0, match.start()) + 1
+
+
 def operation_counts(source):
     """The count of operations in words, where the README, CONTRIBUTING.md
-    and debian/control give it, is the number the header declares."""
+    and debian/control give it, is the number the header declares; each
+    place that says otherwise, by its file and line."""
     count = len(header_operations(source))
     wanted = NUMBER_WORDS[count] if count < len(NUMBER_WORDS) else str(count)
     pattern = r"\b(%s|\d+) operations\b" % "|".join(NUMBER_WORDS)
+    stale = []
     for path in ("README.md", "CONTRIBUTING.md", os.path.join("debian", "control")):
-        for match in re.finditer(pattern, read(os.path.join(source, path))):
+        text = read(os.path.join(source, path))
+        for match in re.finditer(pattern, text):
             if match.group(1) != wanted:
-                fail("%s gives %r where the header declares %s operations" % (path, match.group(0), wanted))
+                stale.append("%s:%d gives %r" % (path, line_of(text, match), match.group(0)))
+    return ["%s where the header declares %s operations" % (place, wanted) for place in stale]
 
 
 def facts(source):
     """The version each file states is the header's (version_rows). Other
     numbers of three parts (a tool's version, say) are not the library's.
-    The count of operations each states is the header's. The README's
-    excerpt of the output is how the output begins, and what its prose says
-    of the output holds."""
+    The count of operations each states is the header's. Every stale place
+    is named at once. The README's excerpt of the output is how the output
+    begins, and what its prose says of the output holds."""
+    stale = []
     for path, pattern, wanted, shown, first in version_rows(source):
-        found = list(re.finditer(pattern, read(os.path.join(source, path)), re.M))
+        text = read(os.path.join(source, path))
+        found = list(re.finditer(pattern, text, re.M))
         if first and not found:
-            fail("%s states no version where %r should" % (path, pattern))
+            stale.append("%s states no version where %r should" % (path, pattern))
         for match in found[:1] if first else found:
             if not re.fullmatch(wanted, match.group(1)):
-                fail("%s gives %r in %r where the header's version makes it %r" %
-                     (path, match.group(1), match.group(0), shown))
-    operation_counts(source)
+                stale.append("%s:%d gives %r in %r where the header's version makes it %r" %
+                             (path, line_of(text, match), match.group(1), match.group(0), shown))
+    stale += operation_counts(source)
+    if stale:
+        fail("%d stale facts:\n%s" % (len(stale), "\n".join(stale)))
     # The README's excerpt of the output: the block that starts like it.
     readme = read(os.path.join(source, "README.md"))
     golden = golden_lines(source)
