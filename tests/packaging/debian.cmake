@@ -4,8 +4,9 @@
 #   debian/changelog             one entry, for the first upload
 #   debian/*.symbols             the package and soname of the major version,
 #                                a line for each of the header's operations,
-#                                and each symbol's version no later than the
-#                                header's
+#                                the last release's with a version no later
+#                                than the header's, any other with the next
+#                                release's
 #   debian/copyright             the licence text is LICENSE's
 #
 #   cmake -DSOURCE_DIR=... -P debian.cmake
@@ -33,14 +34,25 @@ else()
   if(NOT first STREQUAL "libstudent_deque.so.${MAJOR} ${package} #MINVER#")
     string(APPEND errors "${symbols_file} does not start 'libstudent_deque.so.${MAJOR} ${package} #MINVER#'\n")
   endif()
-  # Each symbol's version is the release it came in: of this major
-  # version, and none after the header's, or in a snapshot none after the
-  # next minor release, which an operation added since the last one will
-  # come in.
+  # Each symbol's version is the release it came in. The last release's
+  # operations are those its ABI recording exports (abi/ is recorded anew
+  # at each release): each keeps a version of this major one no later than
+  # the header's. Any other came after it, in the next release: the next
+  # minor one while main is a snapshot, so that a program that calls it
+  # asks for a library that has it.
   set(latest ${version})
   if(STUDENT_DEQUE_VERSION_SNAPSHOT)
     math(EXPR next "${STUDENT_DEQUE_VERSION_MINOR} + 1")
     set(latest ${MAJOR}.${next}.0)
+  endif()
+  set(recording ${SOURCE_DIR}/abi/libstudent_deque.so.${MAJOR}.abi)
+  set(released "")
+  if(EXISTS ${recording})
+    file(STRINGS ${recording} recorded REGEX "<elf-symbol name='")
+    foreach(line IN LISTS recorded)
+      string(REGEX MATCH "<elf-symbol name='([^']+)'" found "${line}")
+      list(APPEND released ${CMAKE_MATCH_1})
+    endforeach()
   endif()
   file(STRINGS ${symbols_file} lines REGEX "^ ")
   # A line for each operation the header declares, and for nothing else.
@@ -62,10 +74,17 @@ else()
     endif()
   endforeach()
   foreach(line IN LISTS lines)
+    string(REGEX MATCH "^ ([A-Za-z_][A-Za-z0-9_]*)@" found "${line}")
+    set(symbol ${CMAKE_MATCH_1})
     string(REGEX MATCH "[^ ]+$" since "${line}")
-    if(NOT since MATCHES "^${MAJOR}\\.[0-9]+\\.[0-9]+$" OR since VERSION_GREATER latest)
-      string(APPEND errors "debian/${package}.symbols gives [${line}]: a symbol of a release of major version "
-                           "${MAJOR} no later than ${latest} (src/student_deque.h)\n")
+    if(symbol IN_LIST released)
+      if(NOT since MATCHES "^${MAJOR}\\.[0-9]+\\.[0-9]+$" OR since VERSION_GREATER version)
+        string(APPEND errors "debian/${package}.symbols gives [${line}]: ${symbol} came in a release no later "
+                             "than ${version}, whose ABI recording exports it, and keeps that release's version\n")
+      endif()
+    elseif(NOT since STREQUAL latest)
+      string(APPEND errors "debian/${package}.symbols gives [${line}]: ${symbol} is not in the last release "
+                           "(${recording}), so it comes in the next one, ${latest}\n")
     endif()
   endforeach()
 endif()
