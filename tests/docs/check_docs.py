@@ -112,8 +112,10 @@ def man_exit_status(source, mandoc, man, demo):
 
 def man_dates(source):
     """Each manual page's .Dd is no older than the last commit that changed
-    the page. Outside a git checkout, or without git, there is no history to
-    read, and the case is skipped."""
+    the page, or than today where the page has changes not yet committed,
+    so that a forgotten .Dd shows before the commit. Outside a git
+    checkout, or without git, there is no history to read, and the case is
+    skipped."""
     import datetime
     pages = [os.path.join("man", name)
              for name in ("student_deque.3", "student_deque_demo.1", "student_deque_explore.1")]
@@ -124,6 +126,8 @@ def man_dates(source):
             print("skipped: no git history of %s to date it by" % page)
             sys.exit(77)
         changed = datetime.date.fromisoformat(log.strip())
+        if git(source, "status", "--porcelain", "--", page):
+            changed = datetime.date.today()
         found = re.search(r"^\.Dd (\w+ \d+, \d+)$", read(os.path.join(source, page)), re.M)
         if not found:
             fail("%s has no .Dd line of the form 'Month day, year'" % page)

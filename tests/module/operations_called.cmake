@@ -1,5 +1,5 @@
 # Fails for each operation src/student_deque.h declares that one of the files
-# below never calls: each is a step of CONTRIBUTING's "Adding an operation",
+# below never calls (or, for the learner's sequence, has no line of): each is a step of CONTRIBUTING's "Adding an operation",
 # and a step left out would otherwise pass every other test. (The RETURN
 # VALUES test checks its own table against the header.) Run with -P and
 # -DSOURCE=<the project's source directory>.
@@ -8,7 +8,8 @@ set(callers
     "tests/module/student_deque_test.cpp=its rows in the unit tests"
     "tests/support/model.cpp=its row in the model's table, for the model test and the fuzzer"
     "explore/interprete.cpp=its row in the learner's program's table"
-    "explore/sessao.cpp=its frame in the learner's program")
+    "explore/sessao.cpp=its frame in the learner's program"
+    "tests/explore/sequences/every_operation.txt=its line in the learner's sequence of every operation")
 set(missing "")
 foreach(caller IN LISTS callers)
   string(REGEX MATCH "^([^=]+)=(.*)$" caller "${caller}")
@@ -16,7 +17,13 @@ foreach(caller IN LISTS callers)
   set(what ${CMAKE_MATCH_2})
   file(READ ${SOURCE}/${file} text)
   foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
-    if(NOT text MATCHES "[^A-Za-z0-9_]${operation}[ \t]*\\(")
+    # Code calls it by name and parenthesis; a sequence, by a line that
+    # starts with its name.
+    set(call "[^A-Za-z0-9_]${operation}[ \t]*\\(")
+    if(file MATCHES "[.]txt$")
+      set(call "(^|\n)${operation}( |\n|$)")
+    endif()
+    if(NOT text MATCHES "${call}")
       string(APPEND missing "\n  ${file} never calls ${operation}: ${what} (CONTRIBUTING, Adding an operation)")
     endif()
   endforeach()
