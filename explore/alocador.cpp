@@ -8,7 +8,7 @@ namespace {
 struct Estado {
     std::unordered_map<const void *, long> blocos; // only the live ones
     long feitos = 0;
-    bool recusar = false;
+    bool falhar = false;
 };
 
 Estado &estado() {
@@ -23,8 +23,8 @@ Estado &estado() {
 // more. A block the table cannot hold is given back, as if malloc had failed.
 extern "C" void *explora_malloc(std::size_t tamanho) {
     Estado &e = estado();
-    if (e.recusar) {
-        e.recusar = false;
+    if (e.falhar) {
+        e.falhar = false;
         return nullptr;
     }
     void *bloco = std::malloc(tamanho);
@@ -50,9 +50,9 @@ extern "C" void explora_free(void *bloco) {
 
 namespace alocador {
 
-void recusa_proxima() { estado().recusar = true; }
+void falha_proxima() { estado().falhar = true; }
 
-bool recusa_pendente() { return estado().recusar; }
+bool falha_pendente() { return estado().falhar; }
 
 long numero(const void *bloco) {
     const auto &blocos = estado().blocos;

@@ -13,8 +13,8 @@ extern "C" void explora_free(void *bloco);
 namespace alocador {
 
 // The next allocation returns null, as malloc does when memory runs out.
-void recusa_proxima();
-bool recusa_pendente();
+void falha_proxima();
+bool falha_pendente();
 
 // The number of a live block: 0 for the first block made, 1 for the next...;
 // -1 for an address that is no live block.

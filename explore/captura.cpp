@@ -79,7 +79,7 @@ bool Captura::inicia() {
     return true;
 }
 
-bool Captura::termina(std::string &texto) {
+bool Captura::recolhe(std::string &texto) {
     bool inteira = std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
     std::clearerr(stdout);
     inteira = dup2(saida_, fileno(stdout)) >= 0 && inteira;

@@ -14,10 +14,10 @@ class Captura {
     Captura &operator=(const Captura &) = delete;
 
     bool aberta() const { return arquivo_ >= 0; }
-    // Between these two, standard output goes to the file. termina gives what
-    // was written, and false if it could not be kept whole.
+    // Between these two, standard output goes to the file. recolhe gives
+    // what was written, and false if it could not be kept whole.
     bool inicia();
-    bool termina(std::string &texto);
+    bool recolhe(std::string &texto);
 
   private:
     int arquivo_ = -1;

@@ -2,10 +2,20 @@
 #ifndef DESENHO_H
 #define DESENHO_H
 
-#include "sessao.h"
+#include "formato.h"
+#include "quadro.h"
 
-#include <cstdio>
 #include <memory>
+#include <string>
+
+// Draws the frames, as text or as a page.
+class Desenho {
+  public:
+    virtual ~Desenho() = default;
+    virtual void quadro(const Quadro &q) = 0;
+    // Writes what follows the last frame: for a page, its script and end.
+    virtual void encerra() = 0;
+};
 
 enum class Tracado { ascii, unicode };
 

@@ -35,7 +35,7 @@ std::string escapa(const std::string &s) {
 
 // The class set here, before any frame arrives, keeps the frames out of the
 // layout while the page loads; with scripts off it is never set.
-const char cabeca[] = R"(<script>document.documentElement.className = 'passo';</script>
+const char abertura_da_pagina[] = R"(<script>document.documentElement.className = 'passo';</script>
 <style>
 body { font-family: sans-serif; margin: 1em 2em; color: #111; background: #fff; }
 h1 { font-size: 1.3em; }
@@ -64,7 +64,7 @@ nav button { font-size: 1em; margin-right: 0.3em; }
 // Steps through the frames, and draws the chain of the frame shown from its
 // lines: the handle above, the nodes in a row, prox to the right and ant to
 // the left, NULL at both ends.
-const char roteiro_js[] = R"(<script>
+const char script_da_pagina[] = R"(<script>
 (function () {
   'use strict';
   var NS = 'http://www.w3.org/2000/svg', LINHA = 18, LETRA = 7.9, TOPO = 140, VAO = 70;
@@ -202,8 +202,8 @@ std::string linhas_da_cadeia(const Cadeia &c, const Rotulos &r) {
                                             : "dq = NULL: there is no deque.";
     }
     std::string s = (r.enderecos ? "Deque at " + r.de(c.dq) : std::string("Deque dq")) +
-                    ": inicio " + r.de(c.cabeca.inicio) + ", final " + r.de(c.cabeca.final) +
-                    ", qtd " + std::to_string(c.cabeca.qtd);
+                    ": inicio " + r.de(c.descritor.inicio) + ", final " + r.de(c.descritor.final) +
+                    ", qtd " + std::to_string(c.descritor.qtd);
     auto linha = [&](const NoVisto &n) {
         const aluno &d = n.campos.dados;
         s += "\n" + r.de(n.endereco) + ": ant " + r.de(n.campos.ant) + ", dados {" +
@@ -229,7 +229,7 @@ class Html : public Desenho {
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
                    stdout);
         std::fputs(("<title>" + escapa(titulo) + "</title>\n").c_str(), stdout);
-        std::fputs(cabeca, stdout);
+        std::fputs(abertura_da_pagina, stdout);
         std::fputs("</head>\n<body>\n", stdout);
         std::fputs(("<h1>" + escapa(titulo) + "</h1>\n").c_str(), stdout);
         std::fputs("<nav id=\"controles\" hidden><button id=\"primeiro\">First</button>"
@@ -253,7 +253,7 @@ class Html : public Desenho {
         if (!q.resultado.empty()) {
             s += "<p>returns <code>" + escapa(q.resultado) + "</code></p>\n";
         }
-        if (q.recusa_pendente) {
+        if (q.falha_pendente) {
             s += "<p>(the next malloc will return NULL)</p>\n";
         }
         if (!q.impresso.empty()) {
@@ -264,8 +264,8 @@ class Html : public Desenho {
         std::fputs(s.c_str(), stdout);
     }
 
-    void termina() override {
-        std::fputs(roteiro_js, stdout);
+    void encerra() override {
+        std::fputs(script_da_pagina, stdout);
         std::fputs("</body>\n</html>\n", stdout);
     }
 

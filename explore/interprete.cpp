@@ -254,7 +254,7 @@ bool Interprete::chama(const std::string &operacao, const std::vector<std::strin
     } else if (operacao == "imprime_Deque") {
         sessao_.imprime_Deque(dq_);
     } else {
-        sessao_.recusa_alocacao(dq_);
+        sessao_.falha_proxima_alocacao(dq_);
     }
     return true;
 }

@@ -209,7 +209,7 @@ int main(int argc, char **argv) {
         status = sequencia(sessao, o.arquivo);
     }
     const bool capturou = sessao.conclui();
-    desenho->termina();
+    desenho->encerra();
     if (!saida_inteira()) {
         return 1;
     }

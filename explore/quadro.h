@@ -18,7 +18,7 @@ struct NoVisto {
 struct Cadeia {
     enum Estado { sem_deque, viva, liberada } estado = sem_deque;
     const Deque *dq = nullptr;
-    vista_cabeca cabeca{nullptr, nullptr, 0};
+    vista_descritor descritor{nullptr, nullptr, 0};
     std::vector<NoVisto> frente; // from inicio, along prox
     std::vector<NoVisto> fundo;  // up to final, front to back; empty if frente reaches final
     long omitidos = 0;           // the nodes between the two, not read
@@ -31,30 +31,13 @@ Cadeia le_cadeia(const Deque *dq);
 
 struct Quadro {
     unsigned long numero = 0;
-    std::string origem;           // where the call came from ("line 3"), or empty
-    std::string chamada;          // the call as C would write it; empty for an error
-    std::string resultado;        // what it gave back; empty for a call that gives nothing
-    std::string impresso;         // what it printed on standard output, and the driver's lines
-    std::string erro;             // why a line was refused
-    bool recusa_pendente = false; // the next allocation is to fail
+    std::string origem;          // where the call came from ("line 3"), or empty
+    std::string chamada;         // the call as C would write it; empty for an error
+    std::string resultado;       // what it gave back; empty for a call that gives nothing
+    std::string impresso;        // what it printed on standard output, and the driver's lines
+    std::string erro;            // why a line was refused
+    bool falha_pendente = false; // the next allocation is to fail
     Cadeia cadeia;
 };
-
-// The names a frame gives the blocks: dq for the handle and n1, n2... for
-// the nodes in the order they were made, or their real addresses.
-struct Rotulos {
-    bool enderecos = false;
-    std::string de(const void *bloco) const;
-};
-
-// A record as C writes it: {matricula, "nome", n1, n2, n3}, each mark with
-// the fewest digits that give it back.
-std::string registro(const aluno &al);
-// The name between double quotes, with C's escapes for what is not plain.
-std::string nome_entre_aspas(const aluno &al);
-// The columns a text takes, counting a UTF-8 character as one.
-std::size_t colunas(const std::string &s);
-// A mark as the listing prints it (%f).
-std::string nota(float n);
 
 #endif

@@ -4,26 +4,53 @@
 
 #include <string>
 
-// Each call: the frame held so far is drawn (the script has printed all it
-// prints after that call), then the call is made with its output captured.
-void Sessao::inicia(const std::string &chamada) {
+namespace {
+
+std::string como_numero(int r) { return std::to_string(r); }
+
+std::string sem_resultado(int) { return std::string(); }
+
+// What a query gave, and the record it copied into al.
+auto copiado_em(const aluno *al) {
+    return [al](int r) {
+        return r == 0 ? std::string("0; al is as it was") : "1; al = " + registro(*al);
+    };
+}
+
+} // namespace
+
+void Sessao::novo_quadro() {
     conclui();
     pendente_ = Quadro();
     pendente_.numero = ++numero_;
     pendente_.origem = origem_;
+}
+
+// Each call: the frame held so far is drawn (the script has printed all it
+// prints after that call), then the call is made with its output captured.
+void Sessao::abre_quadro(const std::string &chamada) {
+    novo_quadro();
     pendente_.chamada = chamada;
     capturou_ = captura_.inicia();
     falhou_ = falhou_ || !capturou_;
 }
 
-void Sessao::termina(const Deque *dq, const std::string &resultado) {
+void Sessao::fecha_quadro(const Deque *dq, const std::string &resultado) {
     if (capturou_) {
-        falhou_ = !captura_.termina(pendente_.impresso) || falhou_;
+        falhou_ = !captura_.recolhe(pendente_.impresso) || falhou_;
     }
     pendente_.resultado = resultado;
     pendente_.cadeia = le_cadeia(dq);
-    pendente_.recusa_pendente = alocador::recusa_pendente();
+    pendente_.falha_pendente = alocador::falha_pendente();
     tem_pendente_ = true;
+}
+
+template <typename Chamada, typename Texto>
+int Sessao::chama(const std::string &texto, const Deque *dq, Chamada chamada, Texto resultado) {
+    abre_quadro(texto);
+    const int r = chamada();
+    fecha_quadro(dq, resultado(r));
+    return r;
 }
 
 bool Sessao::conclui() {
@@ -35,121 +62,98 @@ bool Sessao::conclui() {
 }
 
 void Sessao::recusa(const std::string &erro, const Deque *dq, bool liberada) {
-    conclui();
-    pendente_ = Quadro();
-    pendente_.numero = ++numero_;
-    pendente_.origem = origem_;
+    novo_quadro();
     pendente_.erro = erro;
     pendente_.cadeia = le_cadeia(dq);
     if (liberada) {
         pendente_.cadeia.estado = Cadeia::liberada;
     }
-    pendente_.recusa_pendente = alocador::recusa_pendente();
+    pendente_.falha_pendente = alocador::falha_pendente();
     tem_pendente_ = true;
     conclui();
 }
 
-void Sessao::recusa_alocacao(const Deque *dq) {
-    conclui();
-    pendente_ = Quadro();
-    pendente_.numero = ++numero_;
-    pendente_.origem = origem_;
-    alocador::recusa_proxima();
+void Sessao::falha_proxima_alocacao(const Deque *dq) {
+    novo_quadro();
+    alocador::falha_proxima();
     pendente_.chamada = "fail_next_malloc";
     pendente_.cadeia = le_cadeia(dq);
-    pendente_.recusa_pendente = true;
+    pendente_.falha_pendente = true;
     tem_pendente_ = true;
 }
 
 Deque *Sessao::cria_Deque() {
-    inicia("dq = cria_Deque()");
+    abre_quadro("dq = cria_Deque()");
     Deque *dq = ::cria_Deque();
-    termina(dq, dq == nullptr ? "NULL" : "a new handle");
+    fecha_quadro(dq, dq == nullptr ? "NULL" : "a new handle");
     return dq;
 }
 
 // The handle is gone once the call returns, so nothing of it is read.
 void Sessao::libera_Deque(Deque *dq) {
-    inicia("libera_Deque(dq)");
+    abre_quadro("libera_Deque(dq)");
     ::libera_Deque(dq);
-    termina(nullptr, "");
+    fecha_quadro(nullptr, "");
     if (dq != nullptr) {
         pendente_.cadeia.estado = Cadeia::liberada;
     }
 }
 
 int Sessao::tamanho_Deque(const Deque *dq) {
-    inicia("tamanho_Deque(dq)");
-    const int r = ::tamanho_Deque(dq);
-    termina(dq, std::to_string(r));
-    return r;
+    return chama(
+        "tamanho_Deque(dq)", dq, [dq] { return ::tamanho_Deque(dq); }, como_numero);
 }
 
 int Sessao::Deque_vazia(const Deque *dq) {
-    inicia("Deque_vazia(dq)");
-    const int r = ::Deque_vazia(dq);
-    termina(dq, std::to_string(r));
-    return r;
+    return chama(
+        "Deque_vazia(dq)", dq, [dq] { return ::Deque_vazia(dq); }, como_numero);
 }
 
 int Sessao::Deque_cheia(const Deque *dq) {
-    inicia("Deque_cheia(dq)");
-    const int r = ::Deque_cheia(dq);
-    termina(dq, std::to_string(r));
-    return r;
+    return chama(
+        "Deque_cheia(dq)", dq, [dq] { return ::Deque_cheia(dq); }, como_numero);
 }
 
 int Sessao::insereInicio_Deque(Deque *dq, aluno al) {
-    inicia("insereInicio_Deque(dq, " + registro(al) + ")");
-    const int r = ::insereInicio_Deque(dq, al);
-    termina(dq, std::to_string(r));
-    return r;
+    return chama(
+        "insereInicio_Deque(dq, " + registro(al) + ")", dq,
+        [dq, al] { return ::insereInicio_Deque(dq, al); }, como_numero);
 }
 
 int Sessao::insereFinal_Deque(Deque *dq, aluno al) {
-    inicia("insereFinal_Deque(dq, " + registro(al) + ")");
-    const int r = ::insereFinal_Deque(dq, al);
-    termina(dq, std::to_string(r));
-    return r;
+    return chama(
+        "insereFinal_Deque(dq, " + registro(al) + ")", dq,
+        [dq, al] { return ::insereFinal_Deque(dq, al); }, como_numero);
 }
 
 int Sessao::removeInicio_Deque(Deque *dq) {
-    inicia("removeInicio_Deque(dq)");
-    const int r = ::removeInicio_Deque(dq);
-    termina(dq, std::to_string(r));
-    return r;
+    return chama(
+        "removeInicio_Deque(dq)", dq, [dq] { return ::removeInicio_Deque(dq); }, como_numero);
 }
 
 int Sessao::removeFinal_Deque(Deque *dq) {
-    inicia("removeFinal_Deque(dq)");
-    const int r = ::removeFinal_Deque(dq);
-    termina(dq, std::to_string(r));
-    return r;
-}
-
-std::string Sessao::consulta_resultado(int r, const aluno *al) const {
-    if (r == 0) {
-        return "0; al is as it was";
-    }
-    return "1; al = " + registro(*al);
+    return chama(
+        "removeFinal_Deque(dq)", dq, [dq] { return ::removeFinal_Deque(dq); }, como_numero);
 }
 
 int Sessao::consultaInicio_Deque(const Deque *dq, aluno *al) {
-    inicia("consultaInicio_Deque(dq, &al)");
-    const int r = ::consultaInicio_Deque(dq, al);
-    termina(dq, consulta_resultado(r, al));
-    return r;
+    return chama(
+        "consultaInicio_Deque(dq, &al)", dq, [dq, al] { return ::consultaInicio_Deque(dq, al); },
+        copiado_em(al));
 }
 
 int Sessao::consultaFinal_Deque(const Deque *dq, aluno *al) {
-    inicia("consultaFinal_Deque(dq, &al)");
-    const int r = ::consultaFinal_Deque(dq, al);
-    termina(dq, consulta_resultado(r, al));
-    return r;
+    return chama(
+        "consultaFinal_Deque(dq, &al)", dq, [dq, al] { return ::consultaFinal_Deque(dq, al); },
+        copiado_em(al));
 }
 
 void Sessao::imprime_Deque(const Deque *dq) {
-    inicia("imprime_Deque(dq)");
-    ::imprime_Deque(dq);
-    termina(dq, "");
+    chama(
+        "imprime_Deque(dq)", dq,
+        [dq] {
+            ::imprime_Deque(dq);
+            return 0;
+        },
+        sem_resultado);
 }

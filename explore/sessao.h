@@ -4,18 +4,9 @@
 #define SESSAO_H
 
 #include "captura.h"
-#include "quadro.h"
+#include "desenho.h"
 
 #include <string>
-
-// Draws the frames, as text or as a page.
-class Desenho {
-  public:
-    virtual ~Desenho() = default;
-    virtual void quadro(const Quadro &q) = 0;
-    // Writes what follows the last frame.
-    virtual void termina() = 0;
-};
 
 class Sessao {
   public:
@@ -43,16 +34,22 @@ class Sessao {
 
     // A frame with no call: a refused line and the chain as it stands.
     void recusa(const std::string &erro, const Deque *dq, bool liberada);
-    // A frame with no call: the next allocation is to fail.
-    void recusa_alocacao(const Deque *dq);
+    // A frame with no call of the module: the next allocation is to fail.
+    void falha_proxima_alocacao(const Deque *dq);
 
     // Draws the frame still held; false if a capture failed so far.
     bool conclui();
 
   private:
-    void inicia(const std::string &chamada);
-    void termina(const Deque *dq, const std::string &resultado);
-    std::string consulta_resultado(int r, const aluno *al) const;
+    // A new frame, after the one held is drawn.
+    void novo_quadro();
+    // The frame of a call that gives a number: the call, written as texto
+    // and made with its output captured, what it gave as resultado words it,
+    // and dq's chain after it.
+    template <typename Chamada, typename Texto>
+    int chama(const std::string &texto, const Deque *dq, Chamada chamada, Texto resultado);
+    void abre_quadro(const std::string &chamada);
+    void fecha_quadro(const Deque *dq, const std::string &resultado);
 
     Desenho &desenho_;
     Captura &captura_;

@@ -30,8 +30,8 @@ std::string campo(const std::string &s, std::size_t n) {
     return s + std::string(n > colunas(s) ? n - colunas(s) : 0, ' ');
 }
 
-const char margem[] = "    ";
-const char continua[] = "        ";  // a long line's next part        // the call and its output
+const char margem[] = "    ";        // the call and its output
+const char continua[] = "        ";  // a long line's next part
 const std::size_t coluna_caixa = 11; // where the boxes start
 const std::size_t coluna_prox = 13;  // the arrows between the nodes
 const std::size_t coluna_ant = 21;
@@ -47,7 +47,7 @@ class Texto : public Desenho {
         std::fputs("\n", stdout);
     }
 
-    void termina() override {}
+    void encerra() override {}
 
   private:
     void linha(const std::string &s) {
@@ -68,7 +68,7 @@ class Texto : public Desenho {
         if (!q.resultado.empty()) {
             longa(std::string(margem) + "returns " + q.resultado, ',');
         }
-        if (q.recusa_pendente) {
+        if (q.falha_pendente) {
             linha(std::string(margem) + "(the next malloc will return NULL)");
         }
         impresso(q.impresso);
@@ -163,9 +163,10 @@ class Texto : public Desenho {
     // The handle's ends point at the box's top line (inicio) and bottom line
     // (final), so that one node that is both shows both.
     void no(const NoVisto &n, const Cadeia &c, std::size_t w) {
-        const std::string inicio =
-            n.endereco == c.cabeca.inicio ? std::string("inicio ") + t_.h + t_.seta : std::string();
-        const std::string final = n.endereco == c.cabeca.final
+        const std::string inicio = n.endereco == c.descritor.inicio
+                                       ? std::string("inicio ") + t_.h + t_.seta
+                                       : std::string();
+        const std::string final = n.endereco == c.descritor.final
                                       ? std::string("final ") + t_.h + t_.h + t_.seta
                                       : std::string();
         caixa(inicio, rotulos_.de(n.endereco), linhas_do_no(n, rotulos_), w, final);
@@ -185,8 +186,9 @@ class Texto : public Desenho {
             linha(std::string(margem) + "dq = " + rotulos_.de(c.dq));
         }
         caixa(marcador, rotulos_.enderecos ? "Deque" : "Deque dq",
-              {"inicio  " + rotulos_.de(c.cabeca.inicio), "final   " + rotulos_.de(c.cabeca.final),
-               "qtd     " + std::to_string(c.cabeca.qtd)});
+              {"inicio  " + rotulos_.de(c.descritor.inicio),
+               "final   " + rotulos_.de(c.descritor.final),
+               "qtd     " + std::to_string(c.descritor.qtd)});
         if (c.frente.empty()) {
             return;
         }

@@ -2,11 +2,11 @@
 
 #include "student_deque_nos.h"
 
-vista_cabeca vista_Deque(const Deque *dq) {
+vista_descritor vista_Deque(const Deque *dq) {
     if (dq == nullptr) {
-        return vista_cabeca{nullptr, nullptr, 0};
+        return vista_descritor{nullptr, nullptr, 0};
     }
-    return vista_cabeca{dq->inicio, dq->final, dq->qtd};
+    return vista_descritor{dq->inicio, dq->final, dq->qtd};
 }
 
 vista_no vista_elemento(const elemento *no) { return vista_no{no->ant, no->dados, no->prox}; }

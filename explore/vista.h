@@ -11,7 +11,7 @@
 // A node, known by its address only; its layout stays inside the module.
 struct elemento;
 
-struct vista_cabeca {
+struct vista_descritor {
     const elemento *inicio;
     const elemento *final;
     int qtd;
@@ -24,7 +24,7 @@ struct vista_no {
 };
 
 // The handle's fields; a null handle gives null ends and 0.
-vista_cabeca vista_Deque(const Deque *dq);
+vista_descritor vista_Deque(const Deque *dq);
 
 // The fields of one node of a live deque, reached from vista_Deque's ends or
 // from another node's links.
