@@ -8,16 +8,6 @@
 #include <cstring>
 #include <iterator>
 
-const char *const operacoes_aceitas =
-    "  cria_Deque                 libera_Deque\n"
-    "  tamanho_Deque              Deque_vazia              Deque_cheia\n"
-    "  insereInicio_Deque M N A B C   insereFinal_Deque M N A B C\n"
-    "  removeInicio_Deque         removeFinal_Deque\n"
-    "  consultaInicio_Deque       consultaFinal_Deque      imprime_Deque\n"
-    "  fail_next_malloc           (the next allocation returns NULL)\n"
-    "M is the registration number, N the name (in double quotes if it holds a\n"
-    "space), A B C the three marks. A # starts a comment.\n";
-
 namespace {
 
 // Splits a line into words: blanks part them, double quotes keep a word's
@@ -111,18 +101,67 @@ bool numero_real(const std::string &s, const char *qual, float &valor, std::stri
     return true;
 }
 
-struct Operacao {
-    const char *nome;
-    std::size_t argumentos;
+// What a line's call acts on: the session that draws it, the deque, and the
+// record the queries copy into.
+struct Alvo {
+    Sessao &sessao;
+    // cppcheck-suppress unusedStructMember ; the rows' lambdas use it, which cppcheck does not see
+    Deque *&dq;
+    // cppcheck-suppress unusedStructMember ; as dq
+    aluno &al;
 };
 
-const Operacao operacoes[] = {
-    {"cria_Deque", 0},           {"libera_Deque", 0},        {"tamanho_Deque", 0},
-    {"Deque_vazia", 0},          {"Deque_cheia", 0},         {"insereInicio_Deque", 5},
-    {"insereFinal_Deque", 5},    {"removeInicio_Deque", 0},  {"removeFinal_Deque", 0},
-    {"consultaInicio_Deque", 0}, {"consultaFinal_Deque", 0}, {"imprime_Deque", 0},
-    {"fail_next_malloc", 0},
+// An operation a line can name: its name, its arguments as the usage shows
+// them (none, or the five fields of a record, read into lido), and the
+// call it makes.
+struct Operacao {
+    const char *nome;
+    const char *argumentos;
+    void (*chamada)(Alvo &alvo, const aluno &lido);
 };
+
+const char campos_do_registro[] = "M N A B C";
+
+// The rows of the module's own operations are written with these, whose
+// name is the very member of Sessao they call: a mistyped name does not
+// build.
+#define SO_O_DEQUE(nome)                                                                           \
+    {                                                                                              \
+#nome, "", [](Alvo & a, const aluno &) { a.sessao.nome(a.dq); }                            \
+    }
+#define COM_REGISTRO(nome)                                                                         \
+    {                                                                                              \
+#nome, campos_do_registro, [](Alvo & a, const aluno &r) { a.sessao.nome(a.dq, r); }        \
+    }
+#define COM_COPIA(nome)                                                                            \
+    {                                                                                              \
+#nome, "", [](Alvo & a, const aluno &) { a.sessao.nome(a.dq, &a.al); }                     \
+    }
+
+const Operacao operacoes[] = {
+    {"cria_Deque", "", [](Alvo &a, const aluno &) { a.dq = a.sessao.cria_Deque(); }},
+    {"libera_Deque", "",
+     [](Alvo &a, const aluno &) {
+         a.sessao.libera_Deque(a.dq);
+         a.dq = nullptr;
+     }},
+    SO_O_DEQUE(tamanho_Deque),
+    SO_O_DEQUE(Deque_vazia),
+    SO_O_DEQUE(Deque_cheia),
+    COM_REGISTRO(insereInicio_Deque),
+    COM_REGISTRO(insereFinal_Deque),
+    SO_O_DEQUE(removeInicio_Deque),
+    SO_O_DEQUE(removeFinal_Deque),
+    COM_COPIA(consultaInicio_Deque),
+    COM_COPIA(consultaFinal_Deque),
+    SO_O_DEQUE(imprime_Deque),
+    // Not the module's: the next allocation returns NULL.
+    {"fail_next_malloc", "", [](Alvo &a, const aluno &) { a.sessao.falha_proxima_alocacao(a.dq); }},
+};
+
+#undef SO_O_DEQUE
+#undef COM_REGISTRO
+#undef COM_COPIA
 
 const Operacao *procura(const std::string &nome) {
     const auto *fim = std::end(operacoes);
@@ -131,7 +170,26 @@ const Operacao *procura(const std::string &nome) {
     return op == fim ? nullptr : op;
 }
 
+std::size_t quantos_argumentos(const Operacao &op) { return *op.argumentos == '\0' ? 0 : 5; }
+
 } // namespace
+
+std::string operacoes_aceitas() {
+    std::string texto;
+    for (std::size_t i = 0; i < std::size(operacoes); i++) {
+        std::string linha = std::string(i % 2 == 0 ? "  " : "") + operacoes[i].nome;
+        if (*operacoes[i].argumentos != '\0') {
+            linha += std::string(" ") + operacoes[i].argumentos;
+        }
+        const bool fim_da_linha = i % 2 == 1 || i + 1 == std::size(operacoes);
+        texto += fim_da_linha
+                     ? linha + "\n"
+                     : linha + std::string(36 - std::min<std::size_t>(linha.size(), 35), ' ');
+    }
+    return texto + "M is the registration number, N the name (in double quotes if it holds a\n"
+                   "space), A B C the three marks. fail_next_malloc makes the next allocation\n"
+                   "return NULL. A # starts a comment.\n";
+}
 
 Interprete::Interprete(Sessao &sessao) : sessao_(sessao) {
     // cppcheck-suppress memsetClassFloat
@@ -210,51 +268,23 @@ bool Interprete::chama(const std::string &operacao, const std::vector<std::strin
         erro = "unknown operation '" + operacao + "'";
         return false;
     }
-    if (argumentos.size() != op->argumentos) {
+    if (argumentos.size() != quantos_argumentos(*op)) {
         erro = operacao + " takes " +
-               (op->argumentos == 0 ? std::string("no arguments")
-                                    : "5 arguments (matricula, nome, n1, n2, n3)") +
+               (quantos_argumentos(*op) == 0 ? std::string("no arguments")
+                                             : "5 arguments (matricula, nome, n1, n2, n3)") +
                ", not " + std::to_string(argumentos.size());
         return false;
     }
-    if (operacao == "cria_Deque") {
-        if (dq_ != nullptr) {
-            erro = "the deque of line " + std::to_string(criado_) +
-                   " is still held: another cria_Deque would lose it";
-            return false;
-        }
-        dq_ = sessao_.cria_Deque();
-    } else if (operacao == "libera_Deque") {
-        sessao_.libera_Deque(dq_);
-        dq_ = nullptr;
-    } else if (operacao == "tamanho_Deque") {
-        sessao_.tamanho_Deque(dq_);
-    } else if (operacao == "Deque_vazia") {
-        sessao_.Deque_vazia(dq_);
-    } else if (operacao == "Deque_cheia") {
-        sessao_.Deque_cheia(dq_);
-    } else if (operacao == "insereInicio_Deque" || operacao == "insereFinal_Deque") {
-        aluno al;
-        if (!le_registro(argumentos, al, erro)) {
-            return false;
-        }
-        if (operacao == "insereInicio_Deque") {
-            sessao_.insereInicio_Deque(dq_, al);
-        } else {
-            sessao_.insereFinal_Deque(dq_, al);
-        }
-    } else if (operacao == "removeInicio_Deque") {
-        sessao_.removeInicio_Deque(dq_);
-    } else if (operacao == "removeFinal_Deque") {
-        sessao_.removeFinal_Deque(dq_);
-    } else if (operacao == "consultaInicio_Deque") {
-        sessao_.consultaInicio_Deque(dq_, &al_);
-    } else if (operacao == "consultaFinal_Deque") {
-        sessao_.consultaFinal_Deque(dq_, &al_);
-    } else if (operacao == "imprime_Deque") {
-        sessao_.imprime_Deque(dq_);
-    } else {
-        sessao_.falha_proxima_alocacao(dq_);
+    if (operacao == "cria_Deque" && dq_ != nullptr) {
+        erro = "the deque of line " + std::to_string(criado_) +
+               " is still held: another cria_Deque would lose it";
+        return false;
     }
+    aluno lido{};
+    if (quantos_argumentos(*op) != 0 && !le_registro(argumentos, lido, erro)) {
+        return false;
+    }
+    Alvo alvo{sessao_, dq_, al_};
+    op->chamada(alvo, lido);
     return true;
 }

@@ -37,7 +37,7 @@ class Interprete {
     unsigned long liberado_ = 0; // the line of libera_Deque, or 0
 };
 
-// The operations a line can name, for the usage text.
-extern const char *const operacoes_aceitas;
+// The operations a line can name, with their arguments, for the usage text.
+std::string operacoes_aceitas();
 
 #endif

@@ -50,7 +50,7 @@ void uso(std::FILE *saida) {
                  "  --ascii      draw with ASCII characters only\n"
                  "  --unicode    draw with box-drawing characters\n"
                  "  --addresses  name the blocks by their addresses, not dq, n1, n2...\n",
-                 programa, operacoes_aceitas);
+                 programa, operacoes_aceitas().c_str());
 }
 
 struct Opcoes {

@@ -17,10 +17,13 @@ foreach(caller IN LISTS callers)
   set(what ${CMAKE_MATCH_2})
   file(READ ${SOURCE}/${file} text)
   foreach(operation IN LISTS STUDENT_DEQUE_OPERATIONS)
-    # Code calls it by name and parenthesis; a sequence, by a line that
-    # starts with its name.
+    # Code calls it by name and parenthesis; the learner's table names it
+    # in a row, as a string or as the member its row's macro calls; a
+    # sequence, by a line that starts with its name.
     set(call "[^A-Za-z0-9_]${operation}[ \t]*\\(")
-    if(file MATCHES "[.]txt$")
+    if(file MATCHES "interprete[.]cpp$")
+      set(call "[(\"]${operation}[)\"]")
+    elseif(file MATCHES "[.]txt$")
       set(call "(^|\n)${operation}( |\n|$)")
     endif()
     if(NOT text MATCHES "${call}")
