@@ -24,7 +24,7 @@ std::string Rotulos::de(const void *bloco) const {
     if (n < 0) {
         return "?";
     }
-    std::snprintf(texto, sizeof texto, "n%ld", n);
+    std::snprintf(texto, sizeof texto, "#%ld", n);
     return texto;
 }
 

@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <string>
 
-// The names a frame gives the blocks: dq for the handle and n1, n2... for
-// the nodes in the order they were made, or their real addresses.
+// The names a frame gives the blocks: dq for the handle and #1, #2... for
+// the nodes in the order they were made, or their real addresses. No field
+// of the module is named like a node, as the marks n1, n2 and n3 would be.
 struct Rotulos {
     bool enderecos = false;
     std::string de(const void *bloco) const;

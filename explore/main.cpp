@@ -49,7 +49,7 @@ void uso(std::FILE *saida) {
                  "  --html       one HTML page of every frame, instead of text\n"
                  "  --ascii      draw with ASCII characters only\n"
                  "  --unicode    draw with box-drawing characters\n"
-                 "  --addresses  name the blocks by their addresses, not dq, n1, n2...\n",
+                 "  --addresses  name the blocks by their addresses, not dq, #1, #2...\n",
                  programa, operacoes_aceitas().c_str());
 }
 

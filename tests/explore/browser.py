@@ -30,7 +30,7 @@ def frames_of_text(text):
     for line in text.split("\n"):
         if re.match(r"^\[\d+\] ", line):
             frames.append([])
-        match = re.match(r"^.{11}\+- (n\d+) -", line)
+        match = re.match(r"^.{11}\+- (#\d+) -", line)
         if match:
             frames[-1].append(match.group(1))
         if "nodes between, not drawn" in line:
@@ -113,7 +113,7 @@ def without_scripts(driver, url, frames, failures):
         failures.append("scripts off: %d frames, not %d" % (len(sections), len(frames)))
     for index, section in enumerate(sections):
         chain = section.find_element(By.CSS_SELECTOR, "pre.cadeia")
-        nodes = re.findall(r"^n\d+(?=: ant )", chain.text, re.M)
+        nodes = re.findall(r"^#\d+(?=: ant )", chain.text, re.M)
         if not chain.is_displayed() or nodes != [n for n in frames[index] if n]:
             failures.append("scripts off: frame %d shows %s" % (index + 1, nodes))
 

@@ -93,6 +93,17 @@ if(WIDTH)
     endif()
   endforeach()
 endif()
+# A block's name is never a field's: a node named like a mark would make
+# "prox n2" read as pointing at the record's n2.
+if(WIDTH)
+  string(REGEX MATCHALL "[+]- [^ ]+ -" titles "${out}")
+  foreach(title IN LISTS titles)
+    string(REGEX REPLACE "^[+]- ([^ ]+) -$" "\\1" label "${title}")
+    if(label MATCHES "^(inicio|final|qtd|ant|dados|prox|matricula|nome|n1|n2|n3|al)$")
+      fail("a block is named ${label}, as a field of the module is")
+    endif()
+  endforeach()
+endif()
 if(PRINTED)
   # A printed line is shown behind a bar at the frame's margin of four
   # columns; the boxes and arrows start further in.
