@@ -366,11 +366,26 @@ def operation_counts(source):
     return ["%s where the header declares %s operations" % (place, wanted) for place in stale]
 
 
+def unreleased_operations(source):
+    """Each operation the header declares that the last release lacks (its
+    ABI recording, made anew at each release, does not export it) is named
+    in CHANGELOG.md's newest entry, for the users who will look for it."""
+    major = re.search(r"#define STUDENT_DEQUE_VERSION_MAJOR (\d+)", read(os.path.join(source, "src", "student_deque.h")))
+    recording = os.path.join(source, "abi", "libstudent_deque.so.%s.abi" % major.group(1))
+    released = set(re.findall(r"<elf-symbol name='([^']+)'", read(recording))) if os.path.exists(recording) else set()
+    changelog = read(os.path.join(source, "CHANGELOG.md"))
+    newest = re.search(r"^## \[.*?(?=^## \[|\Z)", changelog, re.M | re.S)
+    entry = newest.group(0) if newest else ""
+    return ["CHANGELOG.md's newest entry does not name %s, which the last release lacks" % operation
+            for operation in header_operations(source)
+            if operation not in released and not re.search(r"\b%s\b" % operation, entry)]
+
+
 def facts(source):
     """The version each file states is the header's (version_rows). Other
     numbers of three parts (a tool's version, say) are not the library's.
-    The count of operations each states is the header's. Every stale place
-    is named at once. The README's excerpt of the output is how the output
+    The count of operations each states is the header's, and CHANGELOG.md
+    names each new one. Every stale place is named at once. The README's excerpt of the output is how the output
     begins, and what its prose says of the output holds."""
     stale = []
     for path, pattern, wanted, shown, first in version_rows(source):
@@ -383,6 +398,7 @@ def facts(source):
                 stale.append("%s:%d gives %r in %r where the header's version makes it %r" %
                              (path, line_of(text, match), match.group(1), match.group(0), shown))
     stale += operation_counts(source)
+    stale += unreleased_operations(source)
     if stale:
         fail("%d stale facts:\n%s" % (len(stale), "\n".join(stale)))
     # The README's excerpt of the output: the block that starts like it.
