@@ -25,9 +25,15 @@ def fail(message):
 
 def case_from_command_line(cases):
     """`script --list` prints the names of the cases, for the build to make
-    a test of each, and exits; `script DEMO GOLDEN CASE` returns those three."""
+    a test of each, and exits; `script --slow` prints those whose calls a
+    stand-in slows down, which the build starts first; `script DEMO GOLDEN
+    CASE` returns those three."""
     if sys.argv[1:] == ["--list"]:
         print(";".join(cases))
+        sys.exit(0)
+    if sys.argv[1:] == ["--slow"]:
+        slowed = {SLOW_TCSETATTR, SLOW_SIGACTION}
+        print(";".join(name for name, case in cases.items() if slowed & set(getattr(case, "setup", ()))))
         sys.exit(0)
     demo, golden, name = sys.argv[1:4]
     if name not in cases:
