@@ -257,7 +257,12 @@ class Html : public Desenho {
             s += "<p>(the next malloc will return NULL)</p>\n";
         }
         if (!q.impresso.empty()) {
-            s += "<p>printed:</p>\n<pre class=\"impresso\">" + escapa(q.impresso) + "</pre>\n";
+            s += "<p>the call printed:</p>\n<pre class=\"impresso\">" + escapa(q.impresso) +
+                 "</pre>\n";
+        }
+        if (!q.impresso_depois.empty()) {
+            s += "<p>the demo's script printed, after the call:</p>\n<pre class=\"impresso\">" +
+                 escapa(q.impresso_depois) + "</pre>\n";
         }
         s += "<pre class=\"cadeia\">" + escapa(linhas_da_cadeia(q.cadeia, rotulos_)) +
              "</pre>\n</section>\n";

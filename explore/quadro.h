@@ -34,7 +34,8 @@ struct Quadro {
     std::string origem;          // where the call came from ("line 3"), or empty
     std::string chamada;         // the call as C would write it; empty for an error
     std::string resultado;       // what it gave back; empty for a call that gives nothing
-    std::string impresso;        // what it printed on standard output, and the driver's lines
+    std::string impresso;        // what the call printed on standard output
+    std::string impresso_depois; // what the demo's script printed after it
     std::string erro;            // why a line was refused
     bool falha_pendente = false; // the next allocation is to fail
     Cadeia cadeia;

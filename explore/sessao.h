@@ -30,7 +30,9 @@ class Sessao {
     int consultaInicio_Deque(const Deque *dq, aluno *al);
     int consultaFinal_Deque(const Deque *dq, aluno *al);
     void imprime_Deque(const Deque *dq);
-    void escreve(const char *texto) { pendente_.impresso += texto; }
+    // The demo's script's own lines, printed after the call: its frame
+    // tells them apart from what the module printed.
+    void escreve(const char *texto) { pendente_.impresso_depois += texto; }
 
     // A frame with no call: a refused line and the chain as it stands.
     void recusa(const std::string &erro, const Deque *dq, bool liberada);

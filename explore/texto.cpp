@@ -71,7 +71,8 @@ class Texto : public Desenho {
         if (q.falha_pendente) {
             linha(std::string(margem) + "(the next malloc will return NULL)");
         }
-        impresso(q.impresso);
+        impresso("the call printed:", q.impresso);
+        impresso("the demo's script printed, after the call:", q.impresso_depois);
         linha("");
     }
 
@@ -103,13 +104,13 @@ class Texto : public Desenho {
         linha(resto);
     }
 
-    // Each line of the output behind a bar, empty lines too, so that what the
-    // call printed is told apart from the picture.
-    void impresso(const std::string &texto) {
+    // Each line of the output behind a bar, empty lines too, so that what was
+    // printed is told apart from the picture, under who printed it.
+    void impresso(const char *quem, const std::string &texto) {
         if (texto.empty()) {
             return;
         }
-        linha(std::string(margem) + "printed:");
+        linha(std::string(margem) + quem);
         std::size_t inicio = 0;
         while (inicio < texto.size()) {
             std::size_t fim = texto.find('\n', inicio);
