@@ -6,7 +6,8 @@
 namespace {
 
 struct Estado {
-    std::unordered_map<const void *, long> blocos; // only the live ones
+    std::unordered_map<const void *, long> blocos;    // only the live ones
+    std::unordered_map<const void *, long> liberados; // the last block freed at each address
     long feitos = 0;
     bool falhar = false;
 };
@@ -33,6 +34,7 @@ extern "C" void *explora_malloc(std::size_t tamanho) {
     }
     try {
         e.blocos.emplace(bloco, e.feitos);
+        e.liberados.erase(bloco);
     } catch (...) {
         std::free(bloco);
         return nullptr;
@@ -41,9 +43,17 @@ extern "C" void *explora_malloc(std::size_t tamanho) {
     return bloco;
 }
 
+// A freed block keeps its number for the frame that shows it freed; a
+// number that cannot be kept is only a label lost.
 extern "C" void explora_free(void *bloco) {
-    if (bloco != nullptr) {
-        estado().blocos.erase(bloco);
+    Estado &e = estado();
+    const auto em_uso = e.blocos.find(bloco);
+    if (em_uso != e.blocos.end()) {
+        try {
+            e.liberados[bloco] = em_uso->second;
+        } catch (...) {
+        }
+        e.blocos.erase(em_uso);
     }
     std::free(bloco);
 }
@@ -55,9 +65,21 @@ void falha_proxima() { estado().falhar = true; }
 bool falha_pendente() { return estado().falhar; }
 
 long numero(const void *bloco) {
-    const auto &blocos = estado().blocos;
-    auto it = blocos.find(bloco);
-    return it == blocos.end() ? -1 : it->second;
+    const Estado &e = estado();
+    const auto em_uso = e.blocos.find(bloco);
+    if (em_uso != e.blocos.end()) {
+        return em_uso->second;
+    }
+    const auto liberado = e.liberados.find(bloco);
+    return liberado == e.liberados.end() ? -1 : liberado->second;
 }
+
+bool vivo(const void *bloco, long numero) {
+    const auto &blocos = estado().blocos;
+    const auto it = blocos.find(bloco);
+    return it != blocos.end() && it->second == numero;
+}
+
+long feitos() { return estado().feitos; }
 
 } // namespace alocador

@@ -16,9 +16,16 @@ namespace alocador {
 void falha_proxima();
 bool falha_pendente();
 
-// The number of a live block: 0 for the first block made, 1 for the next...;
-// -1 for an address that is no live block.
+// The number of a block: 0 for the first block made, 1 for the next...; for
+// an address freed since, the number of the last block freed there; -1 for
+// an address that no block ever had.
 long numero(const void *bloco);
+
+// Whether the block numbered numero is still live at that address.
+bool vivo(const void *bloco, long numero);
+
+// How many blocks have been made so far: the next one gets this number.
+long feitos();
 
 } // namespace alocador
 

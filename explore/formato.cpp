@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 std::string Rotulos::de(const void *bloco) const {
     if (bloco == nullptr) {
@@ -77,4 +78,119 @@ std::size_t colunas(const std::string &s) {
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
     }));
+}
+
+namespace {
+
+// A field as a learner names it: the handle's by its name, a node's with
+// the node's.
+std::string campo_de(const Mudanca &c, const Rotulos &r) {
+    return std::string(c.campo) == "ant" || std::string(c.campo) == "prox"
+               ? r.de(c.dono) + "'s " + c.campo
+               : std::string(c.campo);
+}
+
+std::string valor_antes(const Mudanca &c, const Rotulos &r) {
+    return std::string(c.campo) == "qtd" ? std::to_string(c.qtd_antes) : r.de(c.antes);
+}
+
+std::string valor_depois(const Mudanca &c, const Rotulos &r) {
+    return std::string(c.campo) == "qtd" ? std::to_string(c.qtd_depois) : r.de(c.depois);
+}
+
+std::string junta(const std::vector<std::string> &partes, const char *entre) {
+    std::string texto;
+    for (const std::string &p : partes) {
+        texto += (texto.empty() ? "" : entre) + p;
+    }
+    return texto;
+}
+
+// A freed node, and the fields that pointed at it before the call.
+std::string liberado(const Mudancas &m, const NoVisto &n, const Rotulos &r) {
+    std::vector<std::string> apontavam;
+    for (const Mudanca &c : m.campos) {
+        if (c.antes == n.endereco) {
+            apontavam.push_back(campo_de(c, r));
+        }
+    }
+    return r.de(n.endereco) +
+           (apontavam.empty() ? "" : ", which " + junta(apontavam, " and ") + " pointed at");
+}
+
+// Each of a list, in words, joined.
+template <typename Lista, typename Palavras>
+std::string em_palavras(const Lista &lista, Palavras palavras, const char *entre) {
+    std::vector<std::string> partes(lista.size());
+    std::transform(lista.begin(), lista.end(), partes.begin(), palavras);
+    return junta(partes, entre);
+}
+
+// The nodes libera_Deque freed, as the frame before read them.
+std::string todos_os_nos(const Mudancas &m, const Rotulos &r) {
+    if (m.liberados.empty()) {
+        return ", of which it had none";
+    }
+    std::string texto = em_palavras(
+        m.liberados, [&](const NoVisto &n) { return r.de(n.endereco); }, ", ");
+    if (m.liberados_omitidos > 0) {
+        texto += " and the " + std::to_string(m.liberados_omitidos) + " between, not drawn";
+    }
+    return ": " + texto;
+}
+
+std::string feitos(const Mudancas &m, const Rotulos &r) {
+    std::string nos = em_palavras(
+        m.novos, [&](const void *no) { return r.de(no); }, ", ");
+    if (!m.feito_o_deque) {
+        return nos;
+    }
+    return nos.empty() ? "dq, an empty handle" : "dq, an empty handle, " + nos;
+}
+
+std::string liberados(const Mudancas &m, const Rotulos &r) {
+    if (m.liberado_o_deque) {
+        return "dq and every node" + todos_os_nos(m, r);
+    }
+    return em_palavras(
+        m.liberados, [&](const NoVisto &n) { return liberado(m, n, r); }, "; ");
+}
+
+} // namespace
+
+std::vector<std::string> resumo(const Mudancas &m, const Rotulos &r) {
+    std::vector<std::string> linhas;
+    if (!m.comparada) {
+        return linhas;
+    }
+    const std::string campos = em_palavras(
+        m.campos,
+        [&](const Mudanca &c) {
+            return campo_de(c, r) + " " + valor_antes(c, r) + " -> " + valor_depois(c, r);
+        },
+        ", ");
+    const std::pair<const char *, std::string> partes[] = {
+        {"made: ", feitos(m, r)}, {"changed: ", campos}, {"freed: ", liberados(m, r)}};
+    for (const auto &parte : partes) {
+        if (!parte.second.empty()) {
+            linhas.push_back(parte.first + parte.second);
+        }
+    }
+    if (m.nenhuma()) {
+        linhas.push_back("changed nothing in the deque");
+    }
+    return linhas;
+}
+
+std::string era(const Mudancas &m, const void *dono, const char *campo, const Rotulos &r) {
+    for (const Mudanca &c : m.campos) {
+        if (c.dono == dono && std::string(c.campo) == campo) {
+            return " (was " + valor_antes(c, r) + ")";
+        }
+    }
+    return "";
+}
+
+bool novo(const Mudancas &m, const void *no) {
+    return std::find(m.novos.begin(), m.novos.end(), no) != m.novos.end();
 }

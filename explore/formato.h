@@ -3,10 +3,12 @@
 #ifndef FORMATO_H
 #define FORMATO_H
 
+#include "quadro.h"
 #include "student_deque.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The names a frame gives the blocks: dq for the handle and #1, #2... for
 // the nodes in the order they were made, or their real addresses. No field
@@ -25,5 +27,15 @@ std::string nome_entre_aspas(const aluno &al);
 std::size_t colunas(const std::string &s);
 // A mark as the listing prints it (%f).
 std::string nota(float n);
+
+// What a call changed, in words, a line for each kind: the blocks made, the
+// fields changed with their old and new values, the blocks freed with what
+// pointed at them; or that it changed nothing. None for a frame with no
+// frame before it.
+std::vector<std::string> resumo(const Mudancas &m, const Rotulos &r);
+// " (was X)" where the call changed that field of dono, else "".
+std::string era(const Mudancas &m, const void *dono, const char *campo, const Rotulos &r);
+// Whether the call made that node.
+bool novo(const Mudancas &m, const void *no);
 
 #endif

@@ -52,6 +52,10 @@ svg path { fill: none; stroke-width: 1.5; }
 svg .seta-prox path { stroke: #1f5fa8; } svg .seta-prox polygon { fill: #1f5fa8; }
 svg .seta-ant path { stroke: #b2481b; } svg .seta-ant polygon { fill: #b2481b; }
 svg .seta-ponta path { stroke: #555; } svg .seta-ponta polygon { fill: #555; }
+.mudancas { margin: 0.3em 0; padding-left: 1.2em; }
+svg text.mudou { font-weight: bold; fill: #8a2000; }
+svg .novo .caixa { stroke: #1d6b2a; stroke-width: 3; }
+.legenda { font-size: 0.9em; color: #333; }
 nav { position: sticky; top: 0; background: #fff; padding: 0.4em 0; }
 nav button { font-size: 1em; margin-right: 0.3em; }
 .passo section { display: none; }
@@ -78,12 +82,26 @@ const char script_da_pagina[] = R"(<script>
     if (pai) { pai.appendChild(e); }
     return e;
   }
-  function caixa(svg, x, y, w, h, titulo, linhas, classe, rotulo) {
+  // What the call changed, from the section's data: each field as
+  // "block.field" with its old value, and the nodes it made.
+  function mudancas(quadro) {
+    var campos = {};
+    (quadro.getAttribute('data-mudou') || '').split(' ').forEach(function (c) {
+      var i = c.indexOf('=');
+      if (i > 0) { campos[c.slice(0, i)] = c.slice(i + 1); }
+    });
+    return { campos: campos, novos: (quadro.getAttribute('data-novos') || '').split(' ') };
+  }
+  function caixa(svg, x, y, w, h, titulo, linhas, classe, rotulo, mudou) {
     var g = el(svg, 'g', { 'class': classe, 'data-rotulo': rotulo });
     el(g, 'rect', { 'class': 'caixa', x: x, y: y, width: w, height: h });
     el(g, 'rect', { 'class': 'titulo', x: x, y: y, width: w, height: LINHA + 4 });
     el(g, 'text', { x: x + 8, y: y + 16 }, titulo);
-    linhas.forEach(function (l, i) { el(g, 'text', { x: x + 8, y: y + 22 + LINHA * (i + 1) }, l); });
+    linhas.forEach(function (l, i) {
+      var antes = mudou && mudou.campos[rotulo + '.' + l.split(' ')[0]];
+      el(g, 'text', { x: x + 8, y: y + 22 + LINHA * (i + 1), 'class': antes ? 'mudou' : '' },
+         antes ? l + ' (was ' + antes + ')' : l);
+    });
   }
   function seta(svg, p, tipo, nome) {
     var g = el(svg, 'g', { 'class': 'seta-' + tipo, 'data-nome': nome }), d = '';
@@ -115,19 +133,23 @@ const char script_da_pagina[] = R"(<script>
   function desenha(quadro) {
     var pre = quadro.querySelector('pre.cadeia'), cadeia = pre && le(pre.textContent);
     if (!cadeia || quadro.querySelector('svg')) { return; }
-    var vagas = cadeia.vagas, maior = 16;
+    var vagas = cadeia.vagas, maior = 16, mudou = mudancas(quadro);
     vagas.forEach(function (v) {
-      (v.linhas || []).forEach(function (l) { maior = Math.max(maior, Array.from(l).length); });
+      (v.linhas || []).forEach(function (l) { maior = Math.max(maior, Array.from(l).length + 11); });
     });
     var w = Math.round(maior * LETRA + 18), h = LINHA * 9 + 12, x = 100;
     var svg = el(null, 'svg', { xmlns: NS, role: 'img' });
     el(svg, 'title', {}, quadro.querySelector('h2').textContent);
-    var dq = { x: 20, y: 10, w: 160, h: LINHA * 4 + 12 };
-    caixa(svg, dq.x, dq.y, dq.w, dq.h, cadeia.titulo, cadeia.linhas, 'cabeca', 'dq');
+    var dq = { x: 20, y: 10, w: 230, h: LINHA * 4 + 12 };
+    caixa(svg, dq.x, dq.y, dq.w, dq.h, cadeia.titulo, cadeia.linhas, 'cabeca', 'dq', mudou);
     vagas.forEach(function (v) {
       v.x = x;
       v.w = v.linhas ? w : 150;
-      if (v.linhas) { caixa(svg, x, TOPO, w, h, v.rotulo, v.linhas, 'no', v.rotulo); }
+      var feito = mudou.novos.indexOf(v.rotulo) >= 0;
+      if (v.linhas) {
+        caixa(svg, x, TOPO, w, h, v.rotulo + (feito ? ' (new)' : ''), v.linhas, feito ? 'no novo' : 'no', v.rotulo,
+              mudou);
+      }
       else { caixa(svg, x, TOPO, v.w, h, v.omitidos + ' nodes', ['', 'not drawn'], 'omitidos', ''); }
       x += v.w + VAO;
     });
@@ -235,12 +257,16 @@ class Html : public Desenho {
         std::fputs("<nav id=\"controles\" hidden><button id=\"primeiro\">First</button>"
                    "<button id=\"anterior\">Previous</button>"
                    "<button id=\"proximo\">Next</button><button id=\"ultimo\">Last</button> "
-                   "<span id=\"posicao\"></span> (keys: left and right arrows, Home, End)</nav>\n",
+                   "<span id=\"posicao\"></span> (keys: left and right arrows, Home, End)</nav>\n"
+                   "<p class=\"legenda\">In each drawing, <b>(was X)</b> marks a field the call "
+                   "changed, with its old value, and <b>(new)</b> a node it made; the list under "
+                   "the call says what it made, changed and freed.</p>\n",
                    stdout);
     }
 
     void quadro(const Quadro &q) override {
-        std::string s = "<section id=\"frame-" + std::to_string(q.numero) + "\">\n<h2>" +
+        std::string s = "<section id=\"frame-" + std::to_string(q.numero) + "\"" +
+                        dados_das_mudancas(q.mudancas, q.cadeia) + ">\n<h2>" +
                         std::to_string(q.numero) + ". ";
         if (!q.origem.empty()) {
             s += escapa(q.origem) + ": ";
@@ -255,6 +281,18 @@ class Html : public Desenho {
         }
         if (q.falha_pendente) {
             s += "<p>(the next malloc will return NULL)</p>\n";
+        }
+        const std::vector<std::string> linhas = resumo(q.mudancas, rotulos_);
+        if (!linhas.empty()) {
+            s += "<ul class=\"mudancas\">";
+            for (const std::string &l : linhas) {
+                s += "<li>" + escapa(l) + "</li>";
+            }
+            s += "</ul>\n";
+        }
+        if (q.copiou) {
+            s += "<p>al, the record the query copied out:</p>\n<pre class=\"copia\">" +
+                 escapa(registro(q.copia)) + "</pre>\n";
         }
         if (!q.impresso.empty()) {
             s += "<p>the call printed:</p>\n<pre class=\"impresso\">" + escapa(q.impresso) +
@@ -275,6 +313,25 @@ class Html : public Desenho {
     }
 
   private:
+    // The changes as the page's script reads them: data-mudou holds each
+    // changed field as block.field=old, data-novos the nodes made.
+    std::string dados_das_mudancas(const Mudancas &m, const Cadeia &c) const {
+        std::string mudou;
+        for (const Mudanca &campo : m.campos) {
+            const std::string antes = std::string(campo.campo) == "qtd"
+                                          ? std::to_string(campo.qtd_antes)
+                                          : rotulos_.de(campo.antes);
+            const std::string dono = campo.dono == c.dq ? "dq" : rotulos_.de(campo.dono);
+            mudou += (mudou.empty() ? "" : " ") + dono + "." + campo.campo + "=" + antes;
+        }
+        std::string novos;
+        for (const void *no : m.novos) {
+            novos += (novos.empty() ? "" : " ") + rotulos_.de(no);
+        }
+        return (mudou.empty() ? "" : " data-mudou=\"" + escapa(mudou) + "\"") +
+               (novos.empty() ? "" : " data-novos=\"" + escapa(novos) + "\"");
+    }
+
     Rotulos rotulos_;
 };
 

@@ -10,6 +10,7 @@
 
 struct NoVisto {
     const elemento *endereco;
+    long numero; // the allocator's, which names it
     vista_no campos;
 };
 
@@ -22,12 +23,41 @@ struct Cadeia {
     std::vector<NoVisto> frente; // from inicio, along prox
     std::vector<NoVisto> fundo;  // up to final, front to back; empty if frente reaches final
     long omitidos = 0;           // the nodes between the two, not read
+    long feitos = 0;             // the blocks made by then: a later one is new
 };
 
 // How many nodes a frame draws at each end of a long chain.
 constexpr int nos_por_ponta = 3;
 
 Cadeia le_cadeia(const Deque *dq);
+
+// One field of the handle or of a node whose value a call changed.
+struct Mudanca {
+    const void *dono;           // the handle, or the node
+    const char *campo;          // inicio, final, qtd, ant or prox
+    const void *antes, *depois; // a link's old and new block
+    int qtd_antes, qtd_depois;  // qtd's old and new value
+};
+
+// What a call changed, read from the nodes before and after it: never from
+// what the call is meant to do.
+struct Mudancas {
+    bool comparada = false;        // false for a frame with no frame before it
+    bool feito_o_deque = false;    // cria_Deque made the handle
+    bool liberado_o_deque = false; // libera_Deque freed the handle and its nodes
+    std::vector<Mudanca> campos;
+    std::vector<const void *> novos; // the nodes made
+    std::vector<NoVisto> liberados;  // the nodes freed, as the frame before saw them
+    long liberados_omitidos = 0;     // freed nodes the frame before did not read
+    bool nenhuma() const {
+        return !feito_o_deque && !liberado_o_deque && campos.empty() && novos.empty() &&
+               liberados.empty() && liberados_omitidos == 0;
+    }
+};
+
+// What changed from the chain antes to the chain depois, as the allocator
+// tells which blocks are new and which were freed in between.
+Mudancas compara(const Cadeia &antes, const Cadeia &depois);
 
 struct Quadro {
     unsigned long numero = 0;
@@ -38,7 +68,10 @@ struct Quadro {
     std::string impresso_depois; // what the demo's script printed after it
     std::string erro;            // why a line was refused
     bool falha_pendente = false; // the next allocation is to fail
+    bool copiou = false;         // a query copied a record into al
+    aluno copia{};               // the record it copied
     Cadeia cadeia;
+    Mudancas mudancas;
 };
 
 #endif

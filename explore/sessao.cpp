@@ -40,9 +40,27 @@ void Sessao::fecha_quadro(const Deque *dq, const std::string &resultado) {
         falhou_ = !captura_.recolhe(pendente_.impresso) || falhou_;
     }
     pendente_.resultado = resultado;
+    le(dq, false);
+}
+
+// The chain as the frame held shows it, and what changed since the frame
+// before.
+void Sessao::le(const Deque *dq, bool liberada) {
     pendente_.cadeia = le_cadeia(dq);
+    if (liberada) {
+        pendente_.cadeia.estado = Cadeia::liberada;
+    }
+    pendente_.mudancas = compara(anterior_, pendente_.cadeia);
+    anterior_ = pendente_.cadeia;
     pendente_.falha_pendente = alocador::falha_pendente();
     tem_pendente_ = true;
+}
+
+void Sessao::anota_copia(int r, const aluno *al) {
+    if (r == 1 && al != nullptr) {
+        pendente_.copiou = true;
+        pendente_.copia = *al;
+    }
 }
 
 template <typename Chamada, typename Texto>
@@ -64,12 +82,7 @@ bool Sessao::conclui() {
 void Sessao::recusa(const std::string &erro, const Deque *dq, bool liberada) {
     novo_quadro();
     pendente_.erro = erro;
-    pendente_.cadeia = le_cadeia(dq);
-    if (liberada) {
-        pendente_.cadeia.estado = Cadeia::liberada;
-    }
-    pendente_.falha_pendente = alocador::falha_pendente();
-    tem_pendente_ = true;
+    le(dq, liberada);
     conclui();
 }
 
@@ -77,9 +90,7 @@ void Sessao::falha_proxima_alocacao(const Deque *dq) {
     novo_quadro();
     alocador::falha_proxima();
     pendente_.chamada = "fail_next_malloc";
-    pendente_.cadeia = le_cadeia(dq);
-    pendente_.falha_pendente = true;
-    tem_pendente_ = true;
+    le(dq, false);
 }
 
 Deque *Sessao::cria_Deque() {
@@ -93,10 +104,10 @@ Deque *Sessao::cria_Deque() {
 void Sessao::libera_Deque(Deque *dq) {
     abre_quadro("libera_Deque(dq)");
     ::libera_Deque(dq);
-    fecha_quadro(nullptr, "");
-    if (dq != nullptr) {
-        pendente_.cadeia.estado = Cadeia::liberada;
+    if (capturou_) {
+        falhou_ = !captura_.recolhe(pendente_.impresso) || falhou_;
     }
+    le(nullptr, dq != nullptr);
 }
 
 int Sessao::tamanho_Deque(const Deque *dq) {
@@ -137,15 +148,19 @@ int Sessao::removeFinal_Deque(Deque *dq) {
 }
 
 int Sessao::consultaInicio_Deque(const Deque *dq, aluno *al) {
-    return chama(
+    const int r = chama(
         "consultaInicio_Deque(dq, &al)", dq, [dq, al] { return ::consultaInicio_Deque(dq, al); },
         copiado_em(al));
+    anota_copia(r, al);
+    return r;
 }
 
 int Sessao::consultaFinal_Deque(const Deque *dq, aluno *al) {
-    return chama(
+    const int r = chama(
         "consultaFinal_Deque(dq, &al)", dq, [dq, al] { return ::consultaFinal_Deque(dq, al); },
         copiado_em(al));
+    anota_copia(r, al);
+    return r;
 }
 
 void Sessao::imprime_Deque(const Deque *dq) {

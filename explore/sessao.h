@@ -52,11 +52,14 @@ class Sessao {
     int chama(const std::string &texto, const Deque *dq, Chamada chamada, Texto resultado);
     void abre_quadro(const std::string &chamada);
     void fecha_quadro(const Deque *dq, const std::string &resultado);
+    void le(const Deque *dq, bool liberada);
+    void anota_copia(int r, const aluno *al);
 
     Desenho &desenho_;
     Captura &captura_;
     std::string origem_;
     Quadro pendente_;
+    Cadeia anterior_; // the chain of the frame before, to compare with
     bool tem_pendente_ = false;
     bool capturou_ = false;
     bool falhou_ = false;

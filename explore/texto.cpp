@@ -42,8 +42,13 @@ class Texto : public Desenho {
         : t_(tracado == Tracado::unicode ? unicode : ascii), rotulos_(rotulos) {}
 
     void quadro(const Quadro &q) override {
+        m_ = &q.mudancas;
         cabecalho(q);
+        if (q.copiou) {
+            copia(q.copia);
+        }
         cadeia(q.cadeia);
+        liberados(q.mudancas);
         std::fputs("\n", stdout);
     }
 
@@ -70,6 +75,9 @@ class Texto : public Desenho {
         }
         if (q.falha_pendente) {
             linha(std::string(margem) + "(the next malloc will return NULL)");
+        }
+        for (const std::string &l : resumo(q.mudancas, rotulos_)) {
+            longa(std::string(margem) + l, ',');
         }
         impresso("the call printed:", q.impresso);
         impresso("the demo's script printed, after the call:", q.impresso_depois);
@@ -150,15 +158,40 @@ class Texto : public Desenho {
         linha(em(coluna_ant, t_.v, em(coluna_prox, t_.baixo)));
     }
 
-    static std::vector<std::string> linhas_do_no(const NoVisto &n, const Rotulos &r) {
+    // A node's lines, each link the call changed with its old value.
+    std::vector<std::string> linhas_do_no(const NoVisto &n) const {
         const aluno &d = n.campos.dados;
-        return {"ant    " + r.de(n.campos.ant),
+        const Rotulos &r = rotulos_;
+        return {"ant    " + r.de(n.campos.ant) + era(*m_, n.endereco, "ant", r),
                 "dados  matricula  " + std::to_string(d.matricula),
                 "       nome       " + nome_entre_aspas(d),
                 "       n1         " + nota(d.n1),
                 "       n2         " + nota(d.n2),
                 "       n3         " + nota(d.n3),
-                "prox   " + r.de(n.campos.prox)};
+                "prox   " + r.de(n.campos.prox) + era(*m_, n.endereco, "prox", r)};
+    }
+
+    // The record a query copied into al, a box of its own.
+    void copia(const aluno &al) {
+        linha(std::string(margem) + "al, the record the query copied out:");
+        caixa(std::string(margem) + "al " + t_.h + t_.h + t_.seta, "aluno al",
+              {"matricula  " + std::to_string(al.matricula), "nome       " + nome_entre_aspas(al),
+               "n1         " + nota(al.n1), "n2         " + nota(al.n2),
+               "n3         " + nota(al.n3)});
+        linha("");
+    }
+
+    // Each node a removal freed, once more, as the frame before saw it
+    // (libera_Deque's are listed: they are every node).
+    void liberados(const Mudancas &m) {
+        if (m.liberado_o_deque) {
+            return;
+        }
+        for (const NoVisto &n : m.liberados) {
+            linha("");
+            caixa(std::string(margem) + "freed:", rotulos_.de(n.endereco) + " (freed)",
+                  linhas_do_no(n));
+        }
     }
 
     // The handle's ends point at the box's top line (inicio) and bottom line
@@ -170,7 +203,8 @@ class Texto : public Desenho {
         const std::string final = n.endereco == c.descritor.final
                                       ? std::string("final ") + t_.h + t_.h + t_.seta
                                       : std::string();
-        caixa(inicio, rotulos_.de(n.endereco), linhas_do_no(n, rotulos_), w, final);
+        caixa(inicio, rotulos_.de(n.endereco) + (novo(*m_, n.endereco) ? " (new)" : ""),
+              linhas_do_no(n), w, final);
     }
 
     void cadeia(const Cadeia &c) {
@@ -187,9 +221,9 @@ class Texto : public Desenho {
             linha(std::string(margem) + "dq = " + rotulos_.de(c.dq));
         }
         caixa(marcador, rotulos_.enderecos ? "Deque" : "Deque dq",
-              {"inicio  " + rotulos_.de(c.descritor.inicio),
-               "final   " + rotulos_.de(c.descritor.final),
-               "qtd     " + std::to_string(c.descritor.qtd)});
+              {"inicio  " + rotulos_.de(c.descritor.inicio) + era(*m_, c.dq, "inicio", rotulos_),
+               "final   " + rotulos_.de(c.descritor.final) + era(*m_, c.dq, "final", rotulos_),
+               "qtd     " + std::to_string(c.descritor.qtd) + era(*m_, c.dq, "qtd", rotulos_)});
         if (c.frente.empty()) {
             return;
         }
@@ -229,7 +263,7 @@ class Texto : public Desenho {
         std::size_t w = 0;
         for (const auto *lista : {&c.frente, &c.fundo}) {
             for (const auto &n : *lista) {
-                for (const auto &l : linhas_do_no(n, rotulos_)) {
+                for (const auto &l : linhas_do_no(n)) {
                     w = std::max(w, colunas(l) + 2);
                 }
             }
@@ -239,6 +273,7 @@ class Texto : public Desenho {
 
     const Tracos &t_;
     Rotulos rotulos_;
+    const Mudancas *m_ = nullptr; // the changes of the frame being drawn
 };
 
 } // namespace

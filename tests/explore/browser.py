@@ -30,7 +30,7 @@ def frames_of_text(text):
     for line in text.split("\n"):
         if re.match(r"^\[\d+\] ", line):
             frames.append([])
-        match = re.match(r"^.{11}\+- (#\d+) -", line)
+        match = re.match(r"^.{11}\+- (#\d+)(?: \(new\))? -", line)
         if match:
             frames[-1].append(match.group(1))
         if "nodes between, not drawn" in line:
@@ -53,6 +53,26 @@ def browser(chromium, chromedriver, profile, scripts):
     return webdriver.Chrome(service=Service(chromedriver), options=options)
 
 
+def check_marks(section, index, failures):
+    """The drawing marks what the call changed, as its list says: each
+    changed field's line with its old value, each new node's box; a call
+    that changed nothing, nothing."""
+    said = [li.get_attribute("textContent") for li in section.find_elements(By.CSS_SELECTOR, ".mudancas li")]
+    marked = [t.get_attribute("textContent") for t in section.find_elements(By.CSS_SELECTOR, "svg text.mudou")]
+    new = [g.get_attribute("data-rotulo") for g in section.find_elements(By.CSS_SELECTOR, "svg g.novo")]
+    changed = [c for line in said if line.startswith("changed: ") for c in line[len("changed: "):].split(", ")]
+    made = [m for line in said if line.startswith("made: ") for m in line[len("made: "):].split(", ")
+            if m.startswith("#")]
+    if not section.find_elements(By.CSS_SELECTOR, "svg"):
+        return
+    if len(marked) != len(changed) or any("(was " not in m for m in marked):
+        failures.append("frame %d: marked %s for the changes %s" % (index + 1, marked, changed))
+    if sorted(new) != sorted(made):
+        failures.append("frame %d: new boxes %s for the nodes made %s" % (index + 1, new, made))
+    if said == ["changed nothing in the deque"] and (marked or new):
+        failures.append("frame %d changed nothing, but marks %s %s" % (index + 1, marked, new))
+
+
 def check_frame(driver, index, expected, failures):
     shown = [s for s in driver.find_elements(By.CSS_SELECTOR, "section") if s.is_displayed()]
     if len(shown) != 1 or shown[0].get_attribute("id") != "frame-%d" % (index + 1):
@@ -68,6 +88,7 @@ def check_frame(driver, index, expected, failures):
         have = len(section.find_elements(By.CSS_SELECTOR, "svg g.seta-%s path" % kind))
         if have != want:
             failures.append("frame %d: %d %s arrows, not %d" % (index + 1, have, kind, want))
+    check_marks(section, index, failures)
     text = section.find_element(By.CSS_SELECTOR, "pre.cadeia")
     if text.get_attribute("textContent").startswith("Deque") and not section.find_elements(
             By.CSS_SELECTOR, "svg"):
