@@ -3,7 +3,7 @@
 # pattern, and its exit status.
 #
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
-#         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
+#         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] [-DPAGE=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
 #         [-DSTDERR=regex]
 #         [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg] [-DWINDOWS=ON] -P check_run.cmake
 #
@@ -12,7 +12,8 @@
 # output instead of the check. With MESSAGE, the frame's refusal must say
 # it (its breaks undone), and stands as @MESSAGE@ for the golden. With
 # ASCII, the golden's box-drawing characters are read as the ASCII drawing
-# has them, so that one golden serves both. With PRINTED, the
+# has them, so that one golden serves both. With PAGE, the page's style and
+# script, which must be there whole, stand as @pagina.css@ and @pagina.js@. With PRINTED, the
 # lines the frames show as printed are put together and compared with the
 # demo's golden output, less its last line, the pause prompt. With WIDTH, no
 # line of the output may be wider (in bytes: for the ASCII drawing), but for
@@ -66,6 +67,18 @@ if(DEFINED MESSAGE)
     fail("the frame's refusal is [${said}], not [refused: ${MESSAGE}]")
   endif()
   string(REPLACE "${refusal}" "refused: @MESSAGE@" out "${out}")
+endif()
+# The page's style and script are files of their own, which its golden
+# stands for by name: a golden pins the frames, the browser test the script.
+if(PAGE)
+  foreach(part css js)
+    file(READ ${CMAKE_CURRENT_LIST_DIR}/../../explore/pagina.${part} text)
+    string(FIND "${out}" "${text}" at)
+    if(at EQUAL -1)
+      fail("the page does not hold explore/pagina.${part} whole")
+    endif()
+    string(REPLACE "${text}" "@pagina.${part}@\n" out "${out}")
+  endforeach()
 endif()
 if(GOLDEN)
   file(READ "${GOLDEN}" expected)
