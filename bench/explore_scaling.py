@@ -5,7 +5,8 @@ usage: explore_scaling.py EXPLORE CALLS...
 
 For each count, a sequence of that many calls (two insertions for each
 removal, so that the chain grows to a third of the calls, with a query and a
-size after each) is run once as text and once as a page, both thrown away;
+size after each) is run once as text and once as a page, both with the
+steps inside each call shown (the changes always are), both thrown away;
 the time is the process's user and system time, and the peak memory its
 largest resident set, both from the kernel's account of the finished
 child. Per 1,000 calls, both should stay flat as the count grows: the
@@ -58,8 +59,8 @@ def main():
             source = os.path.join(work, "calls-%d.txt" % calls)
             with open(source, "w") as out:
                 out.write(sequence(calls))
-            text_s, text_kib = measure([explore, "--ascii", "-"], source)
-            page_s, page_kib = measure([explore, "--html", "-"], source)
+            text_s, text_kib = measure([explore, "--ascii", "--steps", "-"], source)
+            page_s, page_kib = measure([explore, "--html", "--steps", "-"], source)
             print("%9d %12.3f %12d %12.3f %12d %14.4f" % (calls, text_s, text_kib, page_s, page_kib,
                                                         page_s * 1000 / calls))
 

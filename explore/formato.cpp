@@ -1,11 +1,13 @@
 #include "formato.h"
 
 #include "alocador.h"
+#include "passos.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 std::string Rotulos::de(const void *bloco) const {
@@ -193,4 +195,69 @@ std::string era(const Mudancas &m, const void *dono, const char *campo, const Ro
 
 bool novo(const Mudancas &m, const void *no) {
     return std::find(m.novos.begin(), m.novos.end(), no) != m.novos.end();
+}
+
+namespace {
+
+std::string no_compacto(const NoVisto &n, const Mudancas &m, const Rotulos &r) {
+    return r.de(n.endereco) + ": ant " + r.de(n.campos.ant) + era(m, n.endereco, "ant", r) +
+           ", dados " + registro(n.campos.dados) + ", prox " + r.de(n.campos.prox) +
+           era(m, n.endereco, "prox", r);
+}
+
+// The chain after a step, a line for the handle and one for each node.
+void cadeia_compacta(std::vector<std::string> &linhas, const Cadeia &c, const Mudancas &m,
+                     const Rotulos &r) {
+    if (c.estado != Cadeia::viva) {
+        return;
+    }
+    linhas.push_back("Deque dq: inicio " + r.de(c.descritor.inicio) + era(m, c.dq, "inicio", r) +
+                     ", final " + r.de(c.descritor.final) + era(m, c.dq, "final", r) + ", qtd " +
+                     std::to_string(c.descritor.qtd) + era(m, c.dq, "qtd", r));
+    const auto linha = [&](const NoVisto &n) { return no_compacto(n, m, r); };
+    std::transform(c.frente.begin(), c.frente.end(), std::back_inserter(linhas), linha);
+    if (c.omitidos > 0) {
+        linhas.push_back("... " + std::to_string(c.omitidos) + " nodes between, not drawn ...");
+    }
+    std::transform(c.fundo.begin(), c.fundo.end(), std::back_inserter(linhas), linha);
+}
+
+// The node no, where the chain does not reach it: freed, or with the links
+// the steps have set so far.
+std::string no_fora(const Passo &p, const Rotulos &r) {
+    if (p.no_liberado) {
+        return "no = " + r.de(p.no) + ", freed";
+    }
+    std::string ligacoes;
+    if (p.ant_posto) {
+        ligacoes += "ant " + r.de(p.campos_do_no.ant);
+    }
+    if (p.prox_posto) {
+        ligacoes += std::string(ligacoes.empty() ? "" : ", ") + "prox " + r.de(p.campos_do_no.prox);
+    }
+    return "no = " + r.de(p.no) + ", not in the chain" + (ligacoes.empty() ? "" : ": " + ligacoes);
+}
+
+} // namespace
+
+std::vector<std::string> linhas_dos_passos(const std::vector<Passo> &passos, const Rotulos &r) {
+    std::vector<std::string> linhas;
+    for (std::size_t i = 0; i < passos.size(); i++) {
+        const Passo &p = passos[i];
+        std::string codigo = passos::linha(p.linha);
+        codigo.erase(0, codigo.find_first_not_of(' '));
+        linhas.push_back(std::to_string(i + 1) +
+                         ". src/student_deque.cpp:" + std::to_string(p.linha) + ": " + codigo);
+        std::vector<std::string> corpo;
+        if (!p.mudancas.nenhuma()) {
+            corpo = resumo(p.mudancas, r);
+        }
+        if (p.no_fora) {
+            corpo.push_back(no_fora(p, r));
+        }
+        cadeia_compacta(corpo, p.cadeia, p.mudancas, r);
+        std::transform(corpo.begin(), corpo.end(), std::back_inserter(linhas),
+                       [](const std::string &l) { return "   " + l; });
+    }
+    return linhas;
 }

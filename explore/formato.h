@@ -38,4 +38,10 @@ std::string era(const Mudancas &m, const void *dono, const char *campo, const Ro
 // Whether the call made that node.
 bool novo(const Mudancas &m, const void *no);
 
+// The steps inside a call, a line for each with the module's source line it
+// ran, then what it changed, the node no where the chain does not reach it,
+// and the chain after it, a line for the handle and one for each node read,
+// each changed field with its old value.
+std::vector<std::string> linhas_dos_passos(const std::vector<Passo> &passos, const Rotulos &r);
+
 #endif

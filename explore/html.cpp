@@ -192,6 +192,15 @@ class Html : public Desenho {
             }
             s += "</ul>\n";
         }
+        if (!q.passos.empty()) {
+            s += "<details class=\"passos\"><summary>the call's " +
+                 std::to_string(q.passos.size()) +
+                 " steps, as the module's code makes them</summary>\n<pre class=\"passos\">";
+            for (const std::string &l : linhas_dos_passos(q.passos, rotulos_)) {
+                s += escapa(l) + "\n";
+            }
+            s += "</pre></details>\n";
+        }
         if (q.copiou) {
             s += "<p>al, the record the query copied out:</p>\n<pre class=\"copia\">" +
                  escapa(registro(q.copia)) + "</pre>\n";

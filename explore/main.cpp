@@ -42,20 +42,22 @@ bool saida_inteira() {
 
 void uso(std::FILE *saida) {
     std::fprintf(saida,
-                 "usage: %s [--html] [--ascii | --unicode] [--addresses] [FILE | -]\n"
+                 "usage: %s [--html] [--ascii | --unicode] [--addresses] [--steps] [FILE | -]\n"
                  "Draws a deque's chain of nodes after every call. Without FILE it runs the\n"
                  "demonstration's script; with FILE (- for standard input) it runs the calls\n"
                  "FILE holds, one a line:\n%s"
                  "  --html       one HTML page of every frame, instead of text\n"
                  "  --ascii      draw with ASCII characters only\n"
                  "  --unicode    draw with box-drawing characters\n"
-                 "  --addresses  name the blocks by their addresses, not dq, #1, #2...\n",
+                 "  --addresses  name the blocks by their addresses, not dq, #1, #2...\n"
+                 "  --steps      show each step inside an insertion or a removal\n",
                  programa, operacoes_aceitas().c_str());
 }
 
 struct Opcoes {
     bool html = false;
     bool enderecos = false;
+    bool passos = false;
     int tracado = -1; // -1: from the terminal's encoding
     const char *arquivo = nullptr;
 };
@@ -78,6 +80,8 @@ int le_opcoes(int argc, char **argv, Opcoes &o) {
             o.tracado = a == "--ascii" ? 0 : 1;
         } else if (a == "--addresses") {
             o.enderecos = true;
+        } else if (a == "--steps") {
+            o.passos = true;
         } else if ((a.size() > 1 && a[0] == '-') || o.arquivo != nullptr) {
             std::fprintf(stderr, "%s: %s '%s'\n", programa,
                          o.arquivo != nullptr ? "one FILE only, not also" : "unknown option",
@@ -202,6 +206,7 @@ int main(int argc, char **argv) {
     std::unique_ptr<Desenho> desenho =
         o.html ? desenho_html(rotulos, titulo) : desenho_texto(tracado, rotulos);
     Sessao sessao(*desenho, captura);
+    sessao.mostra_passos(o.passos);
     int status = 0;
     if (o.arquivo == nullptr) {
         roteiro(sessao);

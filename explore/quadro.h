@@ -59,6 +59,22 @@ struct Mudancas {
 // tells which blocks are new and which were freed in between.
 Mudancas compara(const Cadeia &antes, const Cadeia &depois);
 
+// One step inside a call: the line of the module's source it ran, the chain
+// after it and what it changed, and the function's node no where the chain
+// does not reach it (made and not yet linked, or unlinked), with the links
+// the steps so far have set in it.
+struct Passo {
+    int linha = 0;
+    Cadeia cadeia;
+    Mudancas mudancas;
+    const void *no = nullptr;
+    bool no_fora = false;     // no is not in the chain read
+    bool no_liberado = false; // no is freed by now
+    vista_no campos_do_no{};  // its fields, where no_fora and not no_liberado
+    bool ant_posto = false;   // the steps have set its ant
+    bool prox_posto = false;  // and its prox
+};
+
 struct Quadro {
     unsigned long numero = 0;
     std::string origem;          // where the call came from ("line 3"), or empty
@@ -72,6 +88,7 @@ struct Quadro {
     aluno copia{};               // the record it copied
     Cadeia cadeia;
     Mudancas mudancas;
+    std::vector<Passo> passos; // the steps inside the call, where asked for
 };
 
 #endif

@@ -1,6 +1,10 @@
 #include "sessao.h"
 
 #include "alocador.h"
+#include "passos.h"
+
+#include <algorithm>
+#include <cstring>
 
 #include <string>
 
@@ -31,8 +35,39 @@ void Sessao::novo_quadro() {
 void Sessao::abre_quadro(const std::string &chamada) {
     novo_quadro();
     pendente_.chamada = chamada;
+    antes_do_passo_ = anterior_;
+    passos::observa(mostra_passos_ ? &Sessao::passo : nullptr, this);
     capturou_ = captura_.inicia();
     falhou_ = falhou_ || !capturou_;
+}
+
+void Sessao::passo(void *sessao, int linha, const void *dq, const void *no) {
+    static_cast<Sessao *>(sessao)->anota_passo(linha, static_cast<const Deque *>(dq), no);
+}
+
+// The chain after a step, and the node no where the chain does not reach
+// it: its links are shown once a step has set them, never read unset.
+void Sessao::anota_passo(int linha, const Deque *dq, const void *no) {
+    Passo p;
+    p.linha = linha;
+    p.cadeia = le_cadeia(dq);
+    p.mudancas = compara(antes_do_passo_, p.cadeia);
+    antes_do_passo_ = p.cadeia;
+    p.no = no;
+    p.no_liberado = alocador::numero(no) < 0 || !alocador::vivo(no, alocador::numero(no));
+    const auto lido = [&](const NoVisto &n) { return n.endereco == no; };
+    p.no_fora = std::none_of(p.cadeia.frente.begin(), p.cadeia.frente.end(), lido) &&
+                std::none_of(p.cadeia.fundo.begin(), p.cadeia.fundo.end(), lido);
+    const Passo *antes = pendente_.passos.empty() ? nullptr : &pendente_.passos.back();
+    const char *texto = passos::linha(linha);
+    p.ant_posto =
+        (antes != nullptr && antes->ant_posto) || std::strstr(texto, "no->ant = ") != nullptr;
+    p.prox_posto =
+        (antes != nullptr && antes->prox_posto) || std::strstr(texto, "no->prox = ") != nullptr;
+    if (p.no_fora && !p.no_liberado) {
+        p.campos_do_no = vista_elemento(static_cast<const elemento *>(no));
+    }
+    pendente_.passos.push_back(p);
 }
 
 void Sessao::fecha_quadro(const Deque *dq, const std::string &resultado) {
@@ -46,6 +81,7 @@ void Sessao::fecha_quadro(const Deque *dq, const std::string &resultado) {
 // The chain as the frame held shows it, and what changed since the frame
 // before.
 void Sessao::le(const Deque *dq, bool liberada) {
+    passos::observa(nullptr, nullptr);
     pendente_.cadeia = le_cadeia(dq);
     if (liberada) {
         pendente_.cadeia.estado = Cadeia::liberada;

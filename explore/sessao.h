@@ -42,6 +42,9 @@ class Sessao {
     // Draws the frame still held; false if a capture failed so far.
     bool conclui();
 
+    // Whether each frame holds the steps inside its call.
+    void mostra_passos(bool sim) { mostra_passos_ = sim; }
+
   private:
     // A new frame, after the one held is drawn.
     void novo_quadro();
@@ -53,13 +56,17 @@ class Sessao {
     void abre_quadro(const std::string &chamada);
     void fecha_quadro(const Deque *dq, const std::string &resultado);
     void le(const Deque *dq, bool liberada);
+    static void passo(void *sessao, int linha, const void *dq, const void *no);
+    void anota_passo(int linha, const Deque *dq, const void *no);
     void anota_copia(int r, const aluno *al);
 
     Desenho &desenho_;
     Captura &captura_;
     std::string origem_;
     Quadro pendente_;
-    Cadeia anterior_; // the chain of the frame before, to compare with
+    Cadeia anterior_;       // the chain of the frame before, to compare with
+    Cadeia antes_do_passo_; // the chain before the step being made
+    bool mostra_passos_ = false;
     bool tem_pendente_ = false;
     bool capturou_ = false;
     bool falhou_ = false;

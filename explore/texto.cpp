@@ -79,6 +79,7 @@ class Texto : public Desenho {
         for (const std::string &l : resumo(q.mudancas, rotulos_)) {
             longa(std::string(margem) + l, ',');
         }
+        passos(q.passos);
         impresso("the call printed:", q.impresso);
         impresso("the demo's script printed, after the call:", q.impresso_depois);
         linha("");
@@ -169,6 +170,17 @@ class Texto : public Desenho {
                 "       n2         " + nota(d.n2),
                 "       n3         " + nota(d.n3),
                 "prox   " + r.de(n.campos.prox) + era(*m_, n.endereco, "prox", r)};
+    }
+
+    // The steps inside the call, where asked for.
+    void passos(const std::vector<Passo> &lista) {
+        if (lista.empty()) {
+            return;
+        }
+        linha(std::string(margem) + "the call's steps, as the module's code makes them:");
+        for (const std::string &l : linhas_dos_passos(lista, rotulos_)) {
+            longa(std::string(margem) + l, ',');
+        }
     }
 
     // The record a query copied into al, a box of its own.

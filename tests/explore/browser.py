@@ -3,10 +3,11 @@
 
 usage: browser.py EXPLORE CHROMIUM CHROMEDRIVER
 
-Writes the page and the ASCII frames of the same run, then, with scripts
-on, steps through every frame with the arrow keys and checks that one frame
-shows at a time, with the nodes the text frame draws and the arrows between
-them; then tries Home, End and the four buttons. With scripts off, every
+Writes the page (with each call's steps) and the ASCII frames of the same
+run, then, with scripts on, steps through every frame with the arrow keys
+and checks that one frame shows at a time, with the nodes the text frame
+draws, the arrows between them and the marks of what the call changed;
+then tries Home, End, the four buttons and a call's steps. With scripts off, every
 frame and its chain, as lines of text, must be visible. Nothing may be
 fetched.
 """
@@ -121,10 +122,29 @@ def with_scripts(driver, url, frames, failures):
     # A frame named in the address opens first, as for a slide.
     driver.get(url + "#frame-7")
     check_frame(driver, 6, frames[6], failures)
+    check_steps(driver, url, failures)
     fetched = driver.execute_script(
         "return performance.getEntriesByType('resource').map(function (e) { return e.name; })")
     if fetched:
         failures.append("the page fetched %s" % fetched)
+
+
+def check_steps(driver, url, failures):
+    """An insertion's frame has its steps behind a control, shut until it
+    is opened by a click; a query's has none."""
+    driver.get(url + "#frame-3")
+    section = driver.find_element(By.ID, "frame-3")
+    steps = section.find_elements(By.CSS_SELECTOR, "details.passos")
+    if len(steps) != 1 or steps[0].find_element(By.CSS_SELECTOR, "pre.passos").is_displayed():
+        failures.append("frame 3: its steps are not behind one shut control")
+        return
+    steps[0].find_element(By.TAG_NAME, "summary").click()
+    shown = steps[0].find_element(By.CSS_SELECTOR, "pre.passos")
+    if not shown.is_displayed() or "src/student_deque.cpp:" not in shown.text:
+        failures.append("frame 3: a click does not open its steps")
+    driver.get(url + "#frame-4")
+    if driver.find_element(By.ID, "frame-4").find_elements(By.CSS_SELECTOR, "details.passos"):
+        failures.append("frame 4, a query, has steps")
 
 
 def without_scripts(driver, url, frames, failures):
@@ -161,7 +181,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         page = os.path.join(work, "script.html")
         with open(page, "wb") as out:
-            subprocess.run([explore, "--html"], stdout=out, check=True)
+            subprocess.run([explore, "--html", "--steps"], stdout=out, check=True)
         text = subprocess.run([explore, "--ascii"], stdout=subprocess.PIPE, check=True).stdout
         frames = frames_of_text(text.decode())
         url = "file://" + page

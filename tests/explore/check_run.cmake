@@ -4,7 +4,7 @@
 #
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
 #         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] [-DPAGE=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
-#         [-DSTDERR=regex]
+#         [-DSTDERR=regex] [-DSTEPS=module-source]
 #         [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg] [-DWINDOWS=ON] -P check_run.cmake
 #
 # INPUT is standard input (the null device if unset), with BAD_LINE in
@@ -114,6 +114,29 @@ if(WIDTH)
     string(REGEX REPLACE "^[+]- ([^ ]+) -$" "\\1" label "${title}")
     if(label MATCHES "^(inicio|final|qtd|ant|dados|prox|matricula|nome|n1|n2|n3|al)$")
       fail("a block is named ${label}, as a field of the module is")
+    endif()
+  endforeach()
+endif()
+# Each step a frame shows quotes the module's source at the line it names,
+# and a call's steps run down its code.
+if(STEPS)
+  file(STRINGS ${STEPS} source)
+  string(REPLACE ";" "@SEMICOLON@" text "${out}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(last 0)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^\\[")
+      set(last 0)
+    elseif(line MATCHES "^    [0-9]+\\. src/student_deque\\.cpp:([0-9]+): (.*)$")
+      set(number ${CMAKE_MATCH_1})
+      string(REPLACE "@SEMICOLON@" ";" quoted "${CMAKE_MATCH_2}")
+      math(EXPR index "${number} - 1")
+      list(GET source ${index} real)
+      string(STRIP "${real}" real)
+      if(NOT quoted STREQUAL real OR NOT number GREATER last)
+        fail("a step quotes line ${number} as [${quoted}], after line ${last}; the line is [${real}]")
+      endif()
+      set(last ${number})
     endif()
   endforeach()
 endif()
