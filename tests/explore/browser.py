@@ -147,6 +147,22 @@ def check_steps(driver, url, failures):
         failures.append("frame 4, a query, has steps")
 
 
+def every_operation(driver, url, failures):
+    """The page of the sequence that calls every operation: each frame's
+    drawing marks what its list says the call changed, and a frame that
+    changed nothing marks nothing."""
+    driver.get(url)
+    count = len(driver.find_elements(By.CSS_SELECTOR, "section"))
+    for index in range(count):
+        driver.execute_script("location.hash = '#frame-%d';" % (index + 1))
+        section = driver.find_element(By.ID, "frame-%d" % (index + 1))
+        if section.is_displayed():
+            check_marks(section, index, failures)
+        else:
+            failures.append("every operation: frame %d is not shown" % (index + 1))
+    return count
+
+
 def without_scripts(driver, url, frames, failures):
     driver.get(url)
     sections = driver.find_elements(By.CSS_SELECTOR, "section")
@@ -185,11 +201,17 @@ def main():
         text = subprocess.run([explore, "--ascii"], stdout=subprocess.PIPE, check=True).stdout
         frames = frames_of_text(text.decode())
         url = "file://" + page
+        every = os.path.join(work, "every_operation.html")
+        sequence = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sequences", "every_operation.txt")
+        with open(every, "wb") as out, open(sequence, "rb") as calls:
+            subprocess.run([explore, "--html", "-"], stdin=calls, stdout=out, check=True)
         failures = []
         for scripts, run in ((True, with_scripts), (False, without_scripts)):
             driver = browser(chromium, chromedriver, os.path.join(work, "profile-%s" % scripts), scripts)
             try:
                 run(driver, url, frames, failures)
+                if scripts:
+                    every_operation(driver, "file://" + every, failures)
             finally:
                 driver.quit()
     for failure in failures:
