@@ -80,6 +80,12 @@ if(PAGE)
     string(REPLACE "${text}" "@pagina.${part}@\n" out "${out}")
   endforeach()
 endif()
+# A maintainer rewrites the goldens from the rows themselves, after reading
+# the new frames: STUDENT_DEQUE_WRITE_GOLDEN=1 ctest -R '^explore_'. The
+# ASCII rows read the box-drawing golden, and write nothing.
+if(GOLDEN AND NOT ASCII AND "$ENV{STUDENT_DEQUE_WRITE_GOLDEN}" STREQUAL "1")
+  file(WRITE "${GOLDEN}" "${out}")
+endif()
 if(GOLDEN)
   file(READ "${GOLDEN}" expected)
   if(ASCII)
