@@ -225,8 +225,10 @@ bool Interprete::executa(const std::string &texto, unsigned long numero, std::st
     }
     if (aceita) {
         const std::vector<std::string> argumentos(palavras.begin() + 1, palavras.end());
+        // libera_Deque on the null handle releases nothing, and ends nothing.
+        const bool havia_deque = dq_ != nullptr;
         aceita = chama(palavras[0], argumentos, erro);
-        if (aceita && palavras[0] == "libera_Deque") {
+        if (aceita && palavras[0] == "libera_Deque" && havia_deque) {
             liberado_ = numero;
         } else if (aceita && palavras[0] == "cria_Deque" && dq_ != nullptr) {
             criado_ = numero;

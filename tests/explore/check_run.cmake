@@ -4,7 +4,7 @@
 #
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
 #         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] [-DPAGE=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
-#         [-DSTDERR=regex] [-DSTEPS=module-source]
+#         [-DSTDERR=regex] [-DSTEPS=module-source] [-DMERGED=ON]
 #         [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg] [-DWINDOWS=ON] -P check_run.cmake
 #
 # INPUT is standard input (the null device if unset), with BAD_LINE in
@@ -38,6 +38,12 @@ if(DEFINED BAD_LINE)
   file(WRITE "${INPUT}" "${lines}")
 endif()
 set(output OUTPUT_VARIABLE out)
+set(error ERROR_VARIABLE err)
+# Both on one pipe, in the order written, as a terminal or 2>&1 shows them.
+set(err "")
+if(MERGED)
+  set(error ERROR_VARIABLE out)
+endif()
 if(OUTPUT)
   set(output OUTPUT_FILE ${OUTPUT})
 endif()
@@ -45,7 +51,7 @@ execute_process(
   COMMAND ${emulator} ${EXE} ${args}
   INPUT_FILE ${INPUT}
   ${output}
-  ERROR_VARIABLE err
+  ${error}
   RESULT_VARIABLE status
   TIMEOUT 120)
 if(WINDOWS)
