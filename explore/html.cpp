@@ -7,7 +7,9 @@
 // drawn, so that a page of a hundred thousand calls opens.
 #include "desenho.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -109,39 +111,48 @@ std::string dados_das_mudancas(const Mudancas &m, const Cadeia &c, const Rotulos
     return "\"mudou\":{" + mudou + "},\"novos\":[" + novos + "]";
 }
 
+// A node as the page's script reads it.
+std::string dados_do_no(const NoVisto &n, const Rotulos &r) {
+    const aluno &d = n.campos.dados;
+    return "{\"rotulo\":" + json(r.de(n.endereco)) + ",\"ant\":" + json(r.de(n.campos.ant)) +
+           ",\"matricula\":" + std::to_string(d.matricula) +
+           ",\"nome\":" + json(nome_entre_aspas(d)) + ",\"n1\":" + json(nota(d.n1)) +
+           ",\"n2\":" + json(nota(d.n2)) + ",\"n3\":" + json(nota(d.n3)) +
+           ",\"prox\":" + json(r.de(n.campos.prox)) + "}";
+}
+
+std::string lista(const std::vector<std::string> &itens) {
+    std::string s;
+    for (const std::string &i : itens) {
+        s += (s.empty() ? "" : ",") + i;
+    }
+    return "[" + s + "]";
+}
+
 // A frame's chain and what the call changed, as the page's script reads
 // them: the handle, a slot for each node read (or for the nodes between the
 // two ends, not read), each changed field as block.field with its old
-// value, and the nodes made.
+// value, the nodes made, and the nodes freed as the frame before saw them.
 std::string dados_do_quadro(const Quadro &q, const Rotulos &r) {
     const Cadeia &c = q.cadeia;
     if (c.estado != Cadeia::viva) {
         return "null";
     }
-    std::string s = "{\"titulo\":" + json(r.enderecos ? "Deque" : "Deque dq") +
-                    ",\"inicio\":" + json(r.de(c.descritor.inicio)) +
-                    ",\"final\":" + json(r.de(c.descritor.final)) +
-                    ",\"qtd\":" + std::to_string(c.descritor.qtd) + ",\"vagas\":[";
-    std::string vagas;
-    auto vaga = [&](const NoVisto &n) {
-        const aluno &d = n.campos.dados;
-        vagas += std::string(vagas.empty() ? "" : ",") + "{\"rotulo\":" + json(r.de(n.endereco)) +
-                 ",\"ant\":" + json(r.de(n.campos.ant)) +
-                 ",\"matricula\":" + std::to_string(d.matricula) +
-                 ",\"nome\":" + json(nome_entre_aspas(d)) + ",\"n1\":" + json(nota(d.n1)) +
-                 ",\"n2\":" + json(nota(d.n2)) + ",\"n3\":" + json(nota(d.n3)) +
-                 ",\"prox\":" + json(r.de(n.campos.prox)) + "}";
-    };
-    for (const auto &n : c.frente) {
-        vaga(n);
-    }
+    const auto no = [&](const NoVisto &n) { return dados_do_no(n, r); };
+    std::vector<std::string> vagas;
+    std::transform(c.frente.begin(), c.frente.end(), std::back_inserter(vagas), no);
     if (c.omitidos > 0) {
-        vagas += ",{\"omitidos\":" + std::to_string(c.omitidos) + "}";
+        vagas.push_back("{\"omitidos\":" + std::to_string(c.omitidos) + "}");
     }
-    for (const auto &n : c.fundo) {
-        vaga(n);
-    }
-    return s + vagas + "]," + dados_das_mudancas(q.mudancas, c, r) + "}";
+    std::transform(c.fundo.begin(), c.fundo.end(), std::back_inserter(vagas), no);
+    std::vector<std::string> liberados;
+    std::transform(q.mudancas.liberados.begin(), q.mudancas.liberados.end(),
+                   std::back_inserter(liberados), no);
+    return "{\"titulo\":" + json(r.enderecos ? "Deque" : "Deque dq") +
+           ",\"inicio\":" + json(r.de(c.descritor.inicio)) +
+           ",\"final\":" + json(r.de(c.descritor.final)) +
+           ",\"qtd\":" + std::to_string(c.descritor.qtd) + ",\"vagas\":" + lista(vagas) + "," +
+           dados_das_mudancas(q.mudancas, c, r) + ",\"liberados\":" + lista(liberados) + "}";
 }
 
 class Html : public Desenho {
@@ -157,14 +168,16 @@ class Html : public Desenho {
         std::fputs("</style>\n", stdout);
         std::fputs("</head>\n<body>\n", stdout);
         std::fputs(("<h1>" + escapa(titulo) + "</h1>\n").c_str(), stdout);
-        std::fputs("<nav id=\"controles\" hidden><button id=\"primeiro\">First</button>"
-                   "<button id=\"anterior\">Previous</button>"
-                   "<button id=\"proximo\">Next</button><button id=\"ultimo\">Last</button> "
-                   "<span id=\"posicao\"></span> (keys: left and right arrows, Home, End)</nav>\n"
-                   "<p class=\"legenda\">In each drawing, <b>(was X)</b> marks a field the call "
-                   "changed, with its old value, and <b>(new)</b> a node it made; the list under "
-                   "the call says what it made, changed and freed.</p>\n",
-                   stdout);
+        std::fputs(
+            "<nav id=\"controles\" hidden><button id=\"primeiro\">First</button>"
+            "<button id=\"anterior\">Previous</button>"
+            "<button id=\"proximo\">Next</button><button id=\"ultimo\">Last</button> "
+            "<span id=\"posicao\"></span> (keys: left and right arrows, Home, End)</nav>\n"
+            "<p class=\"legenda\">In each drawing, <b>(was X)</b> marks a field the call "
+            "changed, with its old value, <b>(new)</b> a node it made and <b>(freed)</b> one it "
+            "freed, drawn once more below the chain; the list under the call says what it "
+            "made, changed and freed.</p>\n",
+            stdout);
     }
 
     void quadro(const Quadro &q) override {

@@ -1,8 +1,8 @@
 // The learner's page: steps through the frames, and draws the chain of the
 // frame shown from its data (the JSON element of its section): the handle
 // above, the nodes in a row, prox to the right and ant to the left, NULL at
-// both ends, each field the call changed marked with its old value and
-// each node it made as new. The build puts this file into the page.
+// both ends, each field the call changed marked with its old value, each
+// node it made as new, and each node it freed once more, below the chain. The build puts this file into the page.
 (function () {
   'use strict';
   var NS = 'http://www.w3.org/2000/svg', LINHA = 18, LETRA = 7.9, TOPO = 140, VAO = 70;
@@ -39,14 +39,14 @@
   function le(quadro) {
     var dados = quadro.querySelector('script.dados'), d = dados && JSON.parse(dados.textContent);
     if (!d) { return null; }
-    var vagas = d.vagas.map(function (v) {
+    function no(v) {
       if (v.omitidos !== undefined) { return { omitidos: v.omitidos }; }
       return { rotulo: v.rotulo, linhas: ['ant   ' + v.ant, 'dados', '  matricula ' + v.matricula,
                                           '  nome      ' + v.nome, '  n1        ' + v.n1, '  n2        ' + v.n2,
                                           '  n3        ' + v.n3, 'prox  ' + v.prox] };
-    });
+    }
     return { titulo: d.titulo, linhas: ['inicio ' + d.inicio, 'final  ' + d.final, 'qtd    ' + d.qtd],
-             vagas: vagas, mudou: d.mudou, novos: d.novos };
+             vagas: d.vagas.map(no), liberados: d.liberados.map(no), mudou: d.mudou, novos: d.novos };
   }
   function desenha(quadro) {
     var pre = quadro.querySelector('pre.cadeia'), cadeia = le(quadro);
@@ -89,7 +89,13 @@
       seta(svg, [dq.x + dq.w, yF, aF, yF, aF, TOPO], 'ponta', 'final');
       x += 30;
     }
+    // Each node the call freed, once more, below the chain, with no link.
+    var yLiberado = TOPO + h + 40;
+    cadeia.liberados.forEach(function (v, k) {
+      caixa(svg, 100 + k * (w + VAO), yLiberado, w, h, v.rotulo + ' (freed)', v.linhas, 'no liberado', v.rotulo);
+    });
     var largura = Math.max(x + 40, dq.x + dq.w + 40), altura = vagas.length ? TOPO + h + 20 : dq.h + 30;
+    if (cadeia.liberados.length) { altura = yLiberado + h + 20; }
     svg.setAttribute('width', largura);
     svg.setAttribute('height', altura);
     svg.setAttribute('viewBox', '0 0 ' + largura + ' ' + altura);

@@ -56,8 +56,8 @@ def browser(chromium, chromedriver, profile, scripts):
 
 def check_marks(section, index, failures):
     """The drawing marks what the call changed, as its list says: each
-    changed field's line with its old value, each new node's box; a call
-    that changed nothing, nothing."""
+    changed field's line with its old value, each new node's box, each
+    freed node drawn once more; a call that changed nothing, nothing."""
     said = [li.get_attribute("textContent") for li in section.find_elements(By.CSS_SELECTOR, ".mudancas li")]
     marked = [t.get_attribute("textContent") for t in section.find_elements(By.CSS_SELECTOR, "svg text.mudou")]
     new = [g.get_attribute("data-rotulo") for g in section.find_elements(By.CSS_SELECTOR, "svg g.novo")]
@@ -70,6 +70,11 @@ def check_marks(section, index, failures):
         failures.append("frame %d: marked %s for the changes %s" % (index + 1, marked, changed))
     if sorted(new) != sorted(made):
         failures.append("frame %d: new boxes %s for the nodes made %s" % (index + 1, new, made))
+    freed = [g.get_attribute("data-rotulo") for g in section.find_elements(By.CSS_SELECTOR, "svg g.liberado")]
+    listed = [m.group(1) for line in said if line.startswith("freed: ")
+              for m in re.finditer(r"(?:^freed: |; )(#\d+)", line)]
+    if freed != listed:
+        failures.append("frame %d: freed boxes %s for the nodes freed %s" % (index + 1, freed, listed))
     if said == ["changed nothing in the deque"] and (marked or new):
         failures.append("frame %d changed nothing, but marks %s %s" % (index + 1, marked, new))
 
@@ -81,7 +86,7 @@ def check_frame(driver, index, expected, failures):
         return
     section = shown[0]
     labels = [g.get_attribute("data-rotulo") or None
-              for g in section.find_elements(By.CSS_SELECTOR, "svg g.no, svg g.omitidos")]
+              for g in section.find_elements(By.CSS_SELECTOR, "svg g.no:not(.liberado), svg g.omitidos")]
     if labels != expected:
         failures.append("frame %d: nodes %s, not %s" % (index + 1, labels, expected))
     slots = len(expected)
