@@ -322,7 +322,7 @@ def version_rows(source):
     snapshot = re.search(r"^#define STUDENT_DEQUE_VERSION_SNAPSHOT 1$",
                          read(os.path.join(source, "src", "student_deque.h")), re.M)
     if snapshot:
-        debian = (r"%s\+git(\d+\.[0-9a-f]+)?-1\) UNRELEASED" % re.escape(text), "%s+git-1) UNRELEASED" % text)
+        debian = (r"%s\+git(\d+\.\d+\.[0-9a-f]+)?-1\) UNRELEASED" % re.escape(text), "%s+git-1) UNRELEASED" % text)
     else:
         debian = (r"%s-1\) unstable" % re.escape(text), "%s-1) unstable" % text)
     rows = [("CHANGELOG.md", r"^## \[(\d+\.\d+\.\d+)\] - ", re.escape(text), text, True),
