@@ -33,6 +33,13 @@ if(NOT EXISTS ${baseline})
 endif()
 execute_process(COMMAND ${ABIDIFF} --no-added-syms ${baseline} ${current} RESULT_VARIABLE status
                 OUTPUT_VARIABLE report ERROR_VARIABLE report)
+# A newer libabigail may not read a recording made by an older one: that is
+# the tool's limit, not a change of the ABI, and the test says so and is
+# skipped (the build's SKIP_REGULAR_EXPRESSION) rather than failing.
+if(NOT status EQUAL 0 AND report MATCHES "incompatible format version")
+  message(STATUS "this abidiff cannot read the recorded ABI ${baseline}: the ABI is not compared\n${report}")
+  return()
+endif()
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the ABI of ${SONAME} differs from ${baseline} (abidiff status ${status}):\n${report}")
 endif()
