@@ -526,6 +526,9 @@ def readme_pkgconfig(source, cmake, build, pkg_config):
         fail("README.md's pkg-config block is not an export, two builds and one through eval:\n%s" % block.group(1))
     compiler = " ".join(os.environ.get(v, "") for v in ("CC", "CFLAGS")).strip() or "cc"
     env = dict(os.environ, PATH=os.pathsep.join([os.path.dirname(pkg_config), os.environ["PATH"]]))
+    # The program finds the library by the path it records, which a
+    # caller's LD_LIBRARY_PATH would override.
+    env.pop("LD_LIBRARY_PATH", None)
     with tempfile.TemporaryDirectory() as work:
         run = lambda args, **kw: subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=work,
                                                 env=env, **kw)
@@ -553,7 +556,22 @@ def readme_pkgconfig(source, cmake, build, pkg_config):
             ran = run([os.path.join(work, "my_program")])
             if ran.returncode != 0 or ran.stdout != b"1\n":
                 fail("the program built with the %s library gave %d:\n%s" % (kind, ran.returncode, ran.stdout.decode()))
+            if kind == "shared":
+                loaded_from(os.path.join(work, "my_program"), lib, env)
             print("%r builds a program that runs, in %r" % (command.strip(), env["HOME"]))
+
+
+def loaded_from(program, lib, env):
+    """The program loads the library it was built against, by the path it
+    records: a machine with the library installed would run it anyway. The
+    loader says what it loads where LD_TRACE_LOADED_OBJECTS is set, as ldd
+    has it say."""
+    traced = subprocess.run([program], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            env=dict(env, LD_TRACE_LOADED_OBJECTS="1"))
+    found = re.search(r"libstudent_deque\.so\.\d+ => (.+) \(0x[0-9a-f]+\)$", traced.stdout.decode(), re.M)
+    if not found or os.path.dirname(os.path.realpath(found.group(1))) != os.path.realpath(lib):
+        fail("the program loads %s, not the library in %s:\n%s" %
+             (found and found.group(1), lib, traced.stdout.decode()))
 
 
 GIT = ["git"]  # the program readme_fetchcontent is given
