@@ -4,7 +4,7 @@
 #
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
 #         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] [-DPAGE=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
-#         [-DSTDERR=regex] [-DSTEPS=module-source] [-DMERGED=ON]
+#         [-DSTDERR=regex] [-DSTEPS=module-source] [-DMERGED=ON] [-DTEMP_DIR=dir|EMPTY|ABSENT]
 #         [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg] [-DWINDOWS=ON] -P check_run.cmake
 #
 # INPUT is standard input (the null device if unset), with BAD_LINE in
@@ -47,6 +47,18 @@ endif()
 if(OUTPUT)
   set(output OUTPUT_FILE ${OUTPUT})
 endif()
+# TEMP_DIR is the run's TMPDIR (EMPTY: set, and empty; ABSENT: a directory
+# that is not there), where the file that takes what a call prints is made:
+# it must not be left there.
+if(TEMP_DIR STREQUAL "EMPTY")
+  set(ENV{TMPDIR} "")
+elseif(TEMP_DIR STREQUAL "ABSENT")
+  set(ENV{TMPDIR} ${CMAKE_CURRENT_BINARY_DIR}/no-such-directory)
+elseif(TEMP_DIR)
+  file(REMOVE_RECURSE ${TEMP_DIR})
+  file(MAKE_DIRECTORY ${TEMP_DIR})
+  set(ENV{TMPDIR} ${TEMP_DIR})
+endif()
 execute_process(
   COMMAND ${emulator} ${EXE} ${args}
   INPUT_FILE ${INPUT}
@@ -54,6 +66,12 @@ execute_process(
   ${error}
   RESULT_VARIABLE status
   TIMEOUT 120)
+if(TEMP_DIR AND NOT TEMP_DIR MATCHES "^(EMPTY|ABSENT)$")
+  file(GLOB left ${TEMP_DIR}/*)
+  if(left)
+    message(FATAL_ERROR "the run left ${left} in its TMPDIR")
+  endif()
+endif()
 if(WINDOWS)
   string(REPLACE "\r\n" "\n" out "${out}")
   string(REPLACE "\r\n" "\n" err "${err}")
