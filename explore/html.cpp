@@ -121,10 +121,12 @@ std::string dados_do_no(const NoVisto &n, const Rotulos &r) {
            ",\"prox\":" + json(r.de(n.campos.prox)) + "}";
 }
 
+// A JSON list, an item a line: the page's lines stay short, as a source
+// file's should.
 std::string lista(const std::vector<std::string> &itens) {
     std::string s;
     for (const std::string &i : itens) {
-        s += (s.empty() ? "" : ",") + i;
+        s += (s.empty() ? "\n" : ",\n") + i;
     }
     return "[" + s + "]";
 }
@@ -151,7 +153,7 @@ std::string dados_do_quadro(const Quadro &q, const Rotulos &r) {
     return "{\"titulo\":" + json(r.enderecos ? "Deque" : "Deque dq") +
            ",\"inicio\":" + json(r.de(c.descritor.inicio)) +
            ",\"final\":" + json(r.de(c.descritor.final)) +
-           ",\"qtd\":" + std::to_string(c.descritor.qtd) + ",\"vagas\":" + lista(vagas) + "," +
+           ",\"qtd\":" + std::to_string(c.descritor.qtd) + ",\"vagas\":" + lista(vagas) + ",\n" +
            dados_das_mudancas(q.mudancas, c, r) + ",\"liberados\":" + lista(liberados) + "}";
 }
 
