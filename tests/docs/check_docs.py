@@ -210,6 +210,111 @@ def man_operations(source, mandoc, man):
               (how, len(wanted)))
 
 
+def explore_runs(explore, lines, *args):
+    """The learner's program on lines of calls: its status and its text."""
+    done = subprocess.run([explore, "--ascii", *args, "-"], input="\n".join(lines).encode() + b"\n",
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    return done.returncode, done.stdout.decode()
+
+
+def manual_fact(prose, pattern, what):
+    found = re.search(pattern, prose)
+    if not found:
+        fail("student_deque_explore(1) no longer says %s" % what)
+    return found.groups()
+
+
+def number(word):
+    return NUMBER_WORDS.index(word) if word in NUMBER_WORDS else int(word)
+
+
+def explore_manual(source, mandoc, less, explore):
+    """Each fact student_deque_explore(1) states, read from the page as
+    mandoc renders it and tried on the program: how long a chain is drawn
+    whole and how many nodes a longer one shows at each end, the name's
+    limit, the registration number's range, what fail_next_malloc does, the
+    frame a page's address opens, the options of the SYNOPSIS against
+    --help's, the exit statuses, and that every example runs; and the keys
+    the README names for the page against those the page's script takes."""
+    lines = render([mandoc, "-T", "ascii", "-O", "width=80", os.path.join(source, "man", "student_deque_explore.1")])
+    prose = " ".join(words(line) for line in lines)
+    whole, ends = (number(w) for w in manual_fact(
+        prose, r"A chain of more than (\w+) nodes is drawn by its (\w+) nodes at each end", "how a chain is drawn"))
+    calls = ["cria_Deque"] + ["insereFinal_Deque %d x 1 1 1" % i for i in range(whole + 1)]
+    frames = explore_runs(explore, calls)[1].split("\n[")
+    drawn = lambda frame: len(re.findall(r"^.{11}\+- #\d+", frame, re.M))
+    gap = whole + 1 - 2 * ends
+    if drawn(frames[whole]) != whole or "nodes between" in frames[whole] or drawn(frames[whole + 1]) != 2 * ends \
+            or ("%d nodes between" % gap) not in frames[whole + 1]:
+        fail("a chain of %d is not drawn whole, or one of %d not by %d nodes at each end" % (whole, whole + 1, ends))
+    limit, = manual_fact(prose, r"gives a name of more than (\d+) bytes", "the name's limit")
+    for length, status in ((int(limit), 0), (int(limit) + 1, 1)):
+        if explore_runs(explore, ["cria_Deque", "insereFinal_Deque 1 \"%s\" 1 1 1" % ("a" * length)])[0] != status:
+            fail("a name of %d bytes does not end with status %d" % (length, status))
+    bits, = manual_fact(prose, r"a registration number beyond (\d+) bits", "the registration number's range")
+    top = 2 ** (int(bits) - 1)
+    for matricula, status in ((top - 1, 0), (top, 1), (-top, 0), (-top - 1, 1)):
+        if explore_runs(explore, ["cria_Deque", "insereFinal_Deque %d a 1 1 1" % matricula])[0] != status:
+            fail("the registration number %d does not end with status %d" % (matricula, status))
+    manual_fact(prose, r"The line .?fail_next_malloc.? makes the next allocation fail", "what fail_next_malloc does")
+    if "returns NULL" not in explore_runs(explore, ["fail_next_malloc", "cria_Deque"])[1]:
+        fail("after fail_next_malloc, cria_Deque does not return NULL")
+    manual_fact(prose, r"#frame-n", "which frame a page's address opens")
+    page = subprocess.run([explore, "--html"], stdout=subprocess.PIPE).stdout.decode()
+    if '<section id="frame-1">' not in page:
+        fail("the page's frames are not named frame-1, frame-2...")
+    explore_options(lines, explore)
+    explore_statuses(lines, explore)
+    explore_examples(source, less, explore)
+    readme_keys(source)
+    print("student_deque_explore(1)'s facts hold of the program, and its examples run")
+
+
+def explore_options(lines, explore):
+    synopsis = set(re.findall(r"--[a-z]+", " ".join(section(lines, "SYNOPSIS"))))
+    usage = subprocess.run([explore, "--help"], stdout=subprocess.PIPE).stdout.decode().split("\n")[0]
+    if synopsis != set(re.findall(r"--[a-z]+", usage)):
+        fail("the SYNOPSIS gives %s, --help %r" % (sorted(synopsis), usage))
+
+
+def explore_statuses(lines, explore):
+    stated = [int(line.split()[0]) for line in section(lines, "EXIT STATUS") if re.match(r"^ +\d+( |$)", line)]
+    tried = [explore_runs(explore, ["cria_Deque"])[0], explore_runs(explore, ["no_such_call"])[0],
+             subprocess.run([explore, "--no-such-option"], stdout=subprocess.PIPE, stderr=subprocess.PIPE).returncode]
+    if stated != tried:
+        fail("EXIT STATUS gives %s; a good run, a refused line and a bad option give %s" % (stated, tried))
+
+
+def explore_examples(source, less, explore):
+    """Each command of EXAMPLES, as the page's source writes it, run with
+    the build's program first on PATH."""
+    text = read(os.path.join(source, "man", "student_deque_explore.1"))
+    examples = text[text.index(".Sh EXAMPLES"):text.index(".Sh SEE ALSO")]
+    blocks = re.findall(r"^\.Bd -literal[^\n]*\n(.*?)^\.Ed$", examples, re.M | re.S)
+    env = dict(os.environ, PATH=os.pathsep.join([os.path.dirname(explore), os.path.dirname(less),
+                                                 os.environ["PATH"]]))
+    with tempfile.TemporaryDirectory() as work:
+        for block in blocks:
+            command = block.replace("\\e", "\\").replace("\\-", "-")
+            done = subprocess.run(["/bin/sh", "-c", command], cwd=work, env=env, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            if done.returncode != 0 or not done.stdout and "deque.html" not in command:
+                fail("the example %r gave status %d:\n%s" % (command, done.returncode, done.stderr.decode()))
+    if not blocks:
+        fail("student_deque_explore(1) has no examples")
+
+
+def readme_keys(source):
+    """The README's keys for the page are those its script takes."""
+    readme = " ".join(read(os.path.join(source, "README.md")).split())
+    said = re.search(r"step with the buttons, the arrow keys, Home and End", readme)
+    script = read(os.path.join(source, "explore", "pagina.js"))
+    taken = re.search(r"var passo = \{([^}]*)\}", script)
+    keys = set(re.findall(r"(\w+):", taken.group(1))) if taken else set()
+    if not said or keys != {"ArrowLeft", "ArrowRight", "Home", "End"}:
+        fail("the README names the arrow keys, Home and End for the page; its script takes %s" % sorted(keys))
+
+
 def install_build(cmake, build, prefix):
     """Installs this build under prefix, or fails with what the install said."""
     installed = subprocess.run([cmake, "--install", build, "--prefix", prefix],
@@ -789,6 +894,7 @@ CASES = {
     "readme_frame": (readme_frame, ()),
     "readme_options": (readme_options, ()),
     "readme_explore": (readme_explore, ("cmake", "make", "less")),
+    "explore_manual": (explore_manual, ("mandoc", "less", "explore")),
 }
 
 
