@@ -4,9 +4,12 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,15 @@ bool numero_real(const std::string &s, const char *qual, float &valor, std::stri
                " is out of range (a float holds up to about 3.4e38)";
         return false;
     }
+    // A mark that is not 0 but that a float holds only as 0, or with fewer
+    // digits than its others (a subnormal), would not be the mark written.
+    const bool zero_escrito = s.find_first_of("123456789") == std::string::npos ||
+                              s.find_first_of("123456789") > s.find_first_of("eE");
+    if (std::fpclassify(valor) == FP_SUBNORMAL || (valor == 0.0F && !zero_escrito)) {
+        erro = std::string("the mark ") + qual + " " + s +
+               " is out of range (a float holds down to about 1.2e-38, and 0)";
+        return false;
+    }
     return true;
 }
 
@@ -172,6 +184,55 @@ const Operacao *procura(const std::string &nome) {
 
 std::size_t quantos_argumentos(const Operacao &op) { return *op.argumentos == '\0' ? 0 : 5; }
 
+// How many letters to change, add or take away to make a into b.
+std::size_t distancia(const std::string &a, const std::string &b) {
+    std::vector<std::size_t> linha(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); j++) {
+        linha[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); i++) {
+        std::size_t diagonal = linha[0];
+        linha[0] = i;
+        for (std::size_t j = 1; j <= b.size(); j++) {
+            const std::size_t acima = linha[j];
+            linha[j] = std::min(
+                {linha[j] + 1, linha[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = acima;
+        }
+    }
+    return linha[b.size()];
+}
+
+// The operation whose name is nearest to a name the table lacks, where one
+// is near enough to be what was meant: a third of its letters or fewer.
+// The letters a and b begin with alike.
+std::size_t prefixo_comum(const std::string &a, const std::string &b) {
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n]) {
+        n++;
+    }
+    return n;
+}
+
+// The nearest by the letters to change, each letter it begins with alike
+// counting one less, so that insere_Deque finds the insertions, not
+// libera_Deque.
+const char *mais_perto(const std::string &nome) {
+    const Operacao *melhor = nullptr;
+    std::size_t menor = 0;
+    long melhor_pontos = 0;
+    for (const Operacao &op : operacoes) {
+        const std::size_t d = distancia(nome, op.nome);
+        const long pontos = static_cast<long>(d) - static_cast<long>(prefixo_comum(nome, op.nome));
+        if (melhor == nullptr || pontos < melhor_pontos) {
+            melhor = &op;
+            menor = d;
+            melhor_pontos = pontos;
+        }
+    }
+    return menor * 3 <= std::strlen(melhor->nome) ? melhor->nome : nullptr;
+}
+
 } // namespace
 
 std::string operacoes_aceitas() {
@@ -218,9 +279,13 @@ bool Interprete::executa(const std::string &texto, unsigned long numero, std::st
     if (aceita && palavras.empty()) {
         return true;
     }
-    if (aceita && liberado_ != 0) {
+    if (aceita && palavras.size() == 1 && (palavras[0] == "help" || palavras[0] == "?")) {
+        std::fputs(operacoes_aceitas().c_str(), stdout);
+        return true;
+    }
+    if (aceita && liberado_ != 0 && palavras[0] != "cria_Deque") {
         erro = "the deque was released on line " + std::to_string(liberado_) +
-               ", and no call may follow libera_Deque";
+               ": only cria_Deque, for a new one, may follow libera_Deque";
         aceita = false;
     }
     if (aceita) {
@@ -232,10 +297,11 @@ bool Interprete::executa(const std::string &texto, unsigned long numero, std::st
             liberado_ = numero;
         } else if (aceita && palavras[0] == "cria_Deque" && dq_ != nullptr) {
             criado_ = numero;
+            liberado_ = 0;
         }
     }
     if (!aceita) {
-        sessao_.recusa(erro, dq_, liberado_ != 0);
+        sessao_.recusa(erro, texto, dq_, liberado_ != 0);
     }
     return aceita;
 }
@@ -267,7 +333,10 @@ bool Interprete::chama(const std::string &operacao, const std::vector<std::strin
                        std::string &erro) {
     const Operacao *op = procura(operacao);
     if (op == nullptr) {
-        erro = "unknown operation '" + operacao + "'";
+        const char *perto = mais_perto(operacao);
+        erro = "unknown operation '" + operacao + "'" +
+               (perto != nullptr ? std::string(": did you mean ") + perto + "?" : std::string()) +
+               " (help lists them)";
         return false;
     }
     if (argumentos.size() != quantos_argumentos(*op)) {

@@ -161,6 +161,10 @@ int sequencia(Sessao &sessao, const char *arquivo) {
     int status = 0;
     while (status == 0 && le_linha(entrada, interativo, linha)) {
         numero++;
+        // A byte order mark, as Windows' Notepad begins a UTF-8 file with.
+        if (numero == 1 && linha.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            linha.erase(0, 3);
+        }
         if (!interprete.executa(linha, numero, erro)) {
             std::fflush(stdout);
             std::fprintf(stderr, "%s: %s:%lu: %s\n", programa, nome, numero, erro.c_str());

@@ -83,6 +83,7 @@ struct Quadro {
     std::string impresso;        // what the call printed on standard output
     std::string impresso_depois; // what the demo's script printed after it
     std::string erro;            // why a line was refused
+    std::string linha_recusada;  // that line, as typed
     bool falha_pendente = false; // the next allocation is to fail
     bool copiou = false;         // a query copied a record into al
     aluno copia{};               // the record it copied

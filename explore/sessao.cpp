@@ -115,9 +115,11 @@ bool Sessao::conclui() {
     return !falhou_;
 }
 
-void Sessao::recusa(const std::string &erro, const Deque *dq, bool liberada) {
+void Sessao::recusa(const std::string &erro, const std::string &linha, const Deque *dq,
+                    bool liberada) {
     novo_quadro();
     pendente_.erro = erro;
+    pendente_.linha_recusada = linha;
     le(dq, liberada);
     conclui();
 }

@@ -34,8 +34,9 @@ class Sessao {
     // tells them apart from what the module printed.
     void escreve(const char *texto) { pendente_.impresso_depois += texto; }
 
-    // A frame with no call: a refused line and the chain as it stands.
-    void recusa(const std::string &erro, const Deque *dq, bool liberada);
+    // A frame with no call: a refused line, as typed, and the chain as it
+    // stands.
+    void recusa(const std::string &erro, const std::string &linha, const Deque *dq, bool liberada);
     // A frame with no call of the module: the next allocation is to fail.
     void falha_proxima_alocacao(const Deque *dq);
 

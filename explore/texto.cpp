@@ -67,6 +67,7 @@ class Texto : public Desenho {
         }
         if (!q.erro.empty()) {
             longa(topo + "refused: " + q.erro, ' ');
+            linha(std::string(margem) + "the line: " + q.linha_recusada);
         } else {
             longa(topo + q.chamada, ',');
         }
@@ -85,24 +86,37 @@ class Texto : public Desenho {
         linha("");
     }
 
+    // The last separator outside a quoted name within the limit; failing
+    // that, the first after it, so that a word wider than a line stands on
+    // a line of its own; npos where there is none.
+    static std::size_t onde_quebrar(const std::string &resto, char separador, std::size_t limite) {
+        std::size_t quebra = std::string::npos;
+        bool aspas = false;
+        for (std::size_t i = 0; i < resto.size(); i++) {
+            if (resto[i] == '\\' && aspas) {
+                i++;
+            } else if (resto[i] == '"') {
+                aspas = !aspas;
+            } else if (!aspas && resto[i] == separador && i > std::strlen(continua)) {
+                if (colunas(resto.substr(0, i + 1)) > limite && quebra != std::string::npos) {
+                    break;
+                }
+                quebra = i;
+                if (colunas(resto.substr(0, i + 1)) > limite) {
+                    break;
+                }
+            }
+        }
+        return quebra;
+    }
+
     // A line of more than 80 columns goes on under the margin, broken after
     // a separator (a comma, or a blank) that is not inside a quoted name.
     void longa(const std::string &texto, char separador) {
         const std::size_t limite = 80;
         std::string resto = texto;
         while (colunas(resto) > limite) {
-            std::size_t quebra = std::string::npos;
-            bool aspas = false;
-            for (std::size_t i = 0; i < resto.size() && colunas(resto.substr(0, i + 1)) <= limite;
-                 i++) {
-                if (resto[i] == '\\' && aspas) {
-                    i++;
-                } else if (resto[i] == '"') {
-                    aspas = !aspas;
-                } else if (!aspas && resto[i] == separador && i > std::strlen(continua)) {
-                    quebra = i;
-                }
-            }
+            const std::size_t quebra = onde_quebrar(resto, separador, limite);
             if (quebra == std::string::npos) {
                 break;
             }

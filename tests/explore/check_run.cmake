@@ -88,9 +88,9 @@ if(WIDTH)
   string(REPLACE "\n" ";" lines "${lines}")
   foreach(line IN LISTS lines)
     string(LENGTH "${line}" length)
-    # A printed line is the library's own; a line's next part that is one
-    # word has no blank to break at.
-    if(length GREATER WIDTH AND NOT line MATCHES "^    [|]" AND NOT line MATCHES "^        [^ ]+$")
+    # A printed line is the library's own, a refused line the learner's; a
+    # line's next part that is one word has no blank to break at.
+    if(length GREATER WIDTH AND NOT line MATCHES "^    ([|]|the line: )" AND NOT line MATCHES "^        [^ ]+$")
       fail("a line is wider than ${WIDTH} columns: [${line}]")
     endif()
   endforeach()
@@ -103,6 +103,10 @@ if(DEFINED MESSAGE)
     fail("the frame's refusal is [${said}], not [refused: ${MESSAGE}]")
   endif()
   string(REPLACE "${refusal}" "refused: @MESSAGE@" out "${out}")
+  # The refused line as typed, shown under the refusal, is the row's own.
+  if(DEFINED BAD_LINE)
+    string(REPLACE "the line: ${BAD_LINE}\n" "the line: @BAD_LINE@\n" out "${out}")
+  endif()
 endif()
 # The page's style and script are files of their own, which its golden
 # stands for by name: a golden pins the frames, the browser test the script.
