@@ -92,10 +92,6 @@ std::string campo_de(const Mudanca &c, const Rotulos &r) {
                : std::string(c.campo);
 }
 
-std::string valor_antes(const Mudanca &c, const Rotulos &r) {
-    return std::string(c.campo) == "qtd" ? std::to_string(c.qtd_antes) : r.de(c.antes);
-}
-
 std::string valor_depois(const Mudanca &c, const Rotulos &r) {
     return std::string(c.campo) == "qtd" ? std::to_string(c.qtd_depois) : r.de(c.depois);
 }
@@ -182,6 +178,10 @@ std::vector<std::string> resumo(const Mudancas &m, const Rotulos &r) {
         linhas.push_back("changed nothing in the deque");
     }
     return linhas;
+}
+
+std::string valor_antes(const Mudanca &c, const Rotulos &r) {
+    return std::string(c.campo) == "qtd" ? std::to_string(c.qtd_antes) : r.de(c.antes);
 }
 
 std::string era(const Mudancas &m, const void *dono, const char *campo, const Rotulos &r) {

@@ -33,6 +33,8 @@ std::string nota(float n);
 // pointed at them; or that it changed nothing. None for a frame with no
 // frame before it.
 std::vector<std::string> resumo(const Mudancas &m, const Rotulos &r);
+// A changed field's value before the call.
+std::string valor_antes(const Mudanca &c, const Rotulos &r);
 // " (was X)" where the call changed that field of dono, else "".
 std::string era(const Mudancas &m, const void *dono, const char *campo, const Rotulos &r);
 // Whether the call made that node.

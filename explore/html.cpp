@@ -2,9 +2,10 @@
 // call, its output and its chain as lines of text, so that the page reads
 // whole with scripts off; with scripts on, the page shows one frame at a
 // time, its chain drawn in SVG from the frame's data (a JSON element beside
-// the lines), with buttons and keys to step. Nothing is fetched. A frame is a handful of elements
-// and some hundred bytes, the frames not shown are never laid out, and only the frame shown is
-// drawn, so that a page of a hundred thousand calls opens.
+// the lines), with buttons and keys to step. Nothing is fetched. A frame is
+// a handful of elements and under two thousand bytes, the frames not shown
+// are never laid out, and only the frame shown is drawn, so that a page of
+// a hundred thousand calls opens.
 #include "desenho.h"
 
 #include <algorithm>
@@ -98,11 +99,9 @@ std::string linhas_da_cadeia(const Cadeia &c, const Rotulos &r) {
 std::string dados_das_mudancas(const Mudancas &m, const Cadeia &c, const Rotulos &r) {
     std::string mudou;
     for (const Mudanca &campo : m.campos) {
-        const std::string antes =
-            std::string(campo.campo) == "qtd" ? std::to_string(campo.qtd_antes) : r.de(campo.antes);
         const std::string dono = campo.dono == c.dq ? "dq" : r.de(campo.dono);
         mudou += std::string(mudou.empty() ? "" : ",") + json(dono + "." + campo.campo) + ":" +
-                 json(antes);
+                 json(valor_antes(campo, r));
     }
     std::string novos;
     for (const void *no : m.novos) {

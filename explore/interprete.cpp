@@ -203,8 +203,6 @@ std::size_t distancia(const std::string &a, const std::string &b) {
     return linha[b.size()];
 }
 
-// The operation whose name is nearest to a name the table lacks, where one
-// is near enough to be what was meant: a third of its letters or fewer.
 // The letters a and b begin with alike.
 std::size_t prefixo_comum(const std::string &a, const std::string &b) {
     std::size_t n = 0;
@@ -214,8 +212,10 @@ std::size_t prefixo_comum(const std::string &a, const std::string &b) {
     return n;
 }
 
-// The nearest by the letters to change, each letter it begins with alike
-// counting one less, so that insere_Deque finds the insertions, not
+// The operation whose name is nearest to a name the table lacks, where one
+// is near enough to be what was meant (a third of its letters or fewer to
+// change): the nearest by the letters to change, each letter it begins with
+// alike counting one less, so that insere_Deque finds the insertions, not
 // libera_Deque.
 const char *mais_perto(const std::string &nome) {
     const Operacao *melhor = nullptr;

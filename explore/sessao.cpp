@@ -54,7 +54,7 @@ void Sessao::anota_passo(int linha, const Deque *dq, const void *no) {
     p.mudancas = compara(antes_do_passo_, p.cadeia);
     antes_do_passo_ = p.cadeia;
     p.no = no;
-    p.no_liberado = alocador::numero(no) < 0 || !alocador::vivo(no, alocador::numero(no));
+    p.no_liberado = !alocador::vivo(no, alocador::numero(no));
     const auto lido = [&](const NoVisto &n) { return n.endereco == no; };
     p.no_fora = std::none_of(p.cadeia.frente.begin(), p.cadeia.frente.end(), lido) &&
                 std::none_of(p.cadeia.fundo.begin(), p.cadeia.fundo.end(), lido);
@@ -70,12 +70,12 @@ void Sessao::anota_passo(int linha, const Deque *dq, const void *no) {
     pendente_.passos.push_back(p);
 }
 
-void Sessao::fecha_quadro(const Deque *dq, const std::string &resultado) {
+void Sessao::fecha_quadro(const Deque *dq, const std::string &resultado, bool liberada) {
     if (capturou_) {
         falhou_ = !captura_.recolhe(pendente_.impresso) || falhou_;
     }
     pendente_.resultado = resultado;
-    le(dq, false);
+    le(dq, liberada);
 }
 
 // The chain as the frame held shows it, and what changed since the frame
@@ -142,10 +142,7 @@ Deque *Sessao::cria_Deque() {
 void Sessao::libera_Deque(Deque *dq) {
     abre_quadro("libera_Deque(dq)");
     ::libera_Deque(dq);
-    if (capturou_) {
-        falhou_ = !captura_.recolhe(pendente_.impresso) || falhou_;
-    }
-    le(nullptr, dq != nullptr);
+    fecha_quadro(nullptr, "", dq != nullptr);
 }
 
 int Sessao::tamanho_Deque(const Deque *dq) {

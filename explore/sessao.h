@@ -55,7 +55,9 @@ class Sessao {
     template <typename Chamada, typename Texto>
     int chama(const std::string &texto, const Deque *dq, Chamada chamada, Texto resultado);
     void abre_quadro(const std::string &chamada);
-    void fecha_quadro(const Deque *dq, const std::string &resultado);
+    // Ends the frame of a call: what it printed and gave, and the chain,
+    // shown as released where the call released it.
+    void fecha_quadro(const Deque *dq, const std::string &resultado, bool liberada = false);
     void le(const Deque *dq, bool liberada);
     static void passo(void *sessao, int linha, const void *dq, const void *no);
     void anota_passo(int linha, const Deque *dq, const void *no);
