@@ -51,24 +51,42 @@ static std::string nota_curta(float n) {
     return texto;
 }
 
+namespace {
+
+// A byte as C writes it where it is not plain: a tab as \t, another control
+// byte or DEL in octal.
+void acrescenta(std::string &texto, unsigned char c) {
+    if (c == '\t') {
+        texto += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "\\%03o", c);
+        texto += octal;
+    } else {
+        texto += static_cast<char>(c);
+    }
+}
+
+} // namespace
+
 std::string nome_entre_aspas(const aluno &al) {
     std::string texto = "\"";
     for (std::size_t i = 0; i < sizeof al.nome && al.nome[i] != '\0'; i++) {
         const unsigned char c = static_cast<unsigned char>(al.nome[i]);
         if (c == '"' || c == '\\') {
             texto += '\\';
-            texto += static_cast<char>(c);
-        } else if (c == '\t') {
-            texto += "\\t";
-        } else if (c < 0x20 || c == 0x7f) {
-            char octal[8];
-            std::snprintf(octal, sizeof octal, "\\%03o", c);
-            texto += octal;
-        } else {
-            texto += static_cast<char>(c);
         }
+        acrescenta(texto, c);
     }
     return texto + "\"";
+}
+
+std::string legivel(const std::string &linha) {
+    std::string texto;
+    for (const char c : linha) {
+        acrescenta(texto, static_cast<unsigned char>(c));
+    }
+    return texto;
 }
 
 std::string registro(const aluno &al) {

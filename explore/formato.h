@@ -23,6 +23,9 @@ struct Rotulos {
 std::string registro(const aluno &al);
 // The name between double quotes, with C's escapes for what is not plain.
 std::string nome_entre_aspas(const aluno &al);
+// A learner's line as it was typed, its control bytes shown by C's escapes,
+// so that none of them reaches the terminal or the page.
+std::string legivel(const std::string &linha);
 // The columns a text takes, counting a UTF-8 character as one.
 std::size_t colunas(const std::string &s);
 // A mark as the listing prints it (%f).

@@ -189,7 +189,8 @@ class Html : public Desenho {
         }
         if (!q.erro.empty()) {
             s += "<span class=\"erro\">refused: " + escapa(q.erro) +
-                 "</span></h2>\n<p>the line: <code>" + escapa(q.linha_recusada) + "</code></p>\n";
+                 "</span></h2>\n<p>the line: <code>" + escapa(legivel(q.linha_recusada)) +
+                 "</code></p>\n";
         } else {
             s += "<code>" + escapa(q.chamada) + "</code></h2>\n";
         }

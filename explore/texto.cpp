@@ -67,7 +67,7 @@ class Texto : public Desenho {
         }
         if (!q.erro.empty()) {
             longa(topo + "refused: " + q.erro, ' ');
-            linha(std::string(margem) + "the line: " + q.linha_recusada);
+            linha(std::string(margem) + "the line: " + legivel(q.linha_recusada));
         } else {
             longa(topo + q.chamada, ',');
         }
