@@ -11,18 +11,34 @@ then tries Home, End, the four buttons and a call's steps. With scripts off, eve
 frame and its chain, as lines of text, must be visible. Nothing may be
 fetched.
 """
+import contextlib
 import os
 import re
+import signal
 import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.common import utils
+
+
+class LoopbackService(Service):
+    """The driver, reached at 127.0.0.1 rather than by the name localhost:
+    a test bed (a minimal chroot, a container) may have no /etc/hosts."""
+
+    @property
+    def service_url(self):
+        return "http://127.0.0.1:%d" % self.port
+
+    def is_connectable(self):
+        return utils.is_connectable(self.port, "127.0.0.1")
 
 
 def frames_of_text(text):
@@ -39,19 +55,81 @@ def frames_of_text(text):
     return frames
 
 
+@contextlib.contextmanager
 def browser(chromium, chromedriver, profile, scripts):
-    options = Options()
-    options.binary_location = chromium
-    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--window-size=1400,900", "--user-data-dir=" + profile]:
-        options.add_argument(flag)
+    """Chromium, started here and driven through ChromeDriver at 127.0.0.1.
+    ChromeDriver would start it itself and reach it by the name localhost,
+    which a test bed with no /etc/hosts (a minimal chroot, autopkgtest's
+    unshare) cannot resolve."""
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", "--disable-dev-shm-usage", "--window-size=1400,900",
+             "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
+             "--user-data-dir=" + profile]
     if not scripts:
-        options.add_argument("--blink-settings=scriptEnabled=false")
-    # Chromium's sandbox cannot start as root; users are not root.
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    return webdriver.Chrome(service=Service(chromedriver), options=options)
+        flags.append("--blink-settings=scriptEnabled=false")
+    # The sandbox guards a user from the pages of the web; this one loads
+    # only the page the program wrote, and the sandbox cannot start as root
+    # or in a test bed that makes no namespaces of its own.
+    flags.append("--no-sandbox")
+    os.mkdir(profile)
+    # In a session of its own, so that every process it starts can be
+    # ended with it before its profile is removed.
+    with open(profile + ".log", "wb") as log:
+        process = subprocess.Popen([chromium] + flags + ["about:blank"], stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=log, start_new_session=True)
+    try:
+        options = Options()
+        options.add_experimental_option("debuggerAddress", "127.0.0.1:%d" % devtools_port(profile, process))
+        driver = webdriver.Chrome(service=LoopbackService(chromedriver), options=options)
+        try:
+            yield driver
+        finally:
+            # Attached, the driver leaves the browser running: it is asked
+            # to close, and given a minute to.
+            try:
+                driver.execute_cdp_cmd("Browser.close", {})
+                process.wait(timeout=60)
+            except Exception:
+                pass
+            driver.quit()
+    finally:
+        end_session(process)
+
+
+def end_session(process):
+    """Chromium and what it started, ended, and gone."""
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        try:
+            os.killpg(process.pid, 0)
+        except ProcessLookupError:
+            return
+        time.sleep(0.05)
+
+
+def devtools_port(profile, process):
+    """The port Chromium chose, from the file it writes in its profile once
+    it listens; an error with its log if it ends first or takes a minute."""
+    active = os.path.join(profile, "DevToolsActivePort")
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline and process.poll() is None:
+        try:
+            with open(active, encoding="ascii") as lines:
+                first = lines.readline()
+            if first.endswith("\n"):
+                return int(first)
+        except FileNotFoundError:
+            pass
+        time.sleep(0.05)
+    with open(profile + ".log", encoding="utf-8", errors="replace") as log:
+        sys.stderr.write(log.read()[-4000:])
+    raise RuntimeError("Chromium did not start listening (status %s)" % process.poll())
 
 
 def check_marks(section, index, failures):
@@ -212,13 +290,10 @@ def main():
             subprocess.run([explore, "--html", "-"], stdin=calls, stdout=out, check=True)
         failures = []
         for scripts, run in ((True, with_scripts), (False, without_scripts)):
-            driver = browser(chromium, chromedriver, os.path.join(work, "profile-%s" % scripts), scripts)
-            try:
+            with browser(chromium, chromedriver, os.path.join(work, "profile-%s" % scripts), scripts) as driver:
                 run(driver, url, frames, failures)
                 if scripts:
                     every_operation(driver, "file://" + every, failures)
-            finally:
-                driver.quit()
     for failure in failures:
         print(failure)
     print("%d frames stepped through, %d failures" % (len(frames), len(failures)))
