@@ -193,8 +193,8 @@ def man_operations(source, mandoc, man):
     for how, lines in renderings(source, mandoc, man, "student_deque.3"):
         name = " ".join(words(line) for line in section(lines, "NAME"))
         # The names end at the dash before the description, however a
-        # formatter renders it: hyphens, or a dash of any width.
-        names = re.split(" (?:--?|[\u2010-\u2015\u2212]) ", name)[0]
+        # formatter renders it: hyphens, or dashes of any width and number.
+        names = re.split(" (?:-+|[\u2010-\u2015\u2212]+) ", name)[0]
         named = sorted(n.strip() for n in names.split(",") if n.strip() != "student_deque")
         synopsis = "\n".join(section(lines, "SYNOPSIS"))
         declared = sorted(set(re.findall(r"(\w+)\(", synopsis)))
