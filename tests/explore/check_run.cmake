@@ -5,7 +5,7 @@
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
 #         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] [-DPAGE=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
 #         [-DSTDERR=regex] [-DSTEPS=module-source] [-DMERGED=ON] [-DTEMP_DIR=dir|EMPTY|ABSENT]
-#         [-DSTATUS=n] [-DWIDTH=columns] [-DEMULATOR=cmd|arg] [-DWINDOWS=ON] -P check_run.cmake
+#         [-DSTATUS=n] [-DWIDTH=columns] [-DFILE_NAME=name] [-DEMULATOR=cmd|arg] [-DWINDOWS=ON] -P check_run.cmake
 #
 # INPUT is standard input (the null device if unset), with BAD_LINE in
 # place of its line @BAD_LINE@; OUTPUT, where set, takes the standard
@@ -36,6 +36,14 @@ if(DEFINED BAD_LINE)
   string(REPLACE "@BAD_LINE@" "${BAD_LINE}" lines "${lines}")
   set(INPUT "${CMAKE_CURRENT_BINARY_DIR}/explore_${name}.input.txt")
   file(WRITE "${INPUT}" "${lines}")
+endif()
+# With FILE_NAME, INPUT is copied to a file of that name, which the
+# arguments name as @FILE@: the program reads it, not standard input.
+if(FILE_NAME)
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${FILE_NAME}")
+  configure_file("${INPUT}" "${file}" COPYONLY)
+  list(TRANSFORM args REPLACE "@FILE@" "${file}")
+  set(INPUT /dev/null)
 endif()
 set(output OUTPUT_VARIABLE out)
 set(error ERROR_VARIABLE err)
