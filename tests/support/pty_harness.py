@@ -84,6 +84,7 @@ SETUPS = frozenset({
     "stderr_to_file",       # standard output is the terminal, standard error a file
     "suspended",            # the output is suspended (Ctrl-S) while the demo prints
     "term_dumb",            # TERM is dumb, not xterm: no pastes are asked to be marked
+    "term_empty",           # TERM is set, and empty: no pastes are asked to be marked
     "vmin_zero",            # the terminal starts with VMIN 0
 })
 
@@ -228,7 +229,7 @@ class Job:
                 f.write("%d\n" % sibling)
         environment = dict(os.environ)
         # The terminal's type, as a user's shell has it, whatever the harness's.
-        environment["TERM"] = "dumb" if "term_dumb" in setup else "xterm"
+        environment["TERM"] = "dumb" if "term_dumb" in setup else "" if "term_empty" in setup else "xterm"
         if self.marks_w is not None:
             os.set_inheritable(self.marks_w, True)
             # The loader splits LD_PRELOAD at spaces, with no way to quote

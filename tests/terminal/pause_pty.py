@@ -504,6 +504,9 @@ CASES = {
     "term_dumb": Case(
         pins="a dumb terminal is not asked to mark pastes",
         action=key, ending=EXITED, echo=b"\r\n", setup=("term_dumb",)),
+    "term_empty": Case(
+        pins="a TERM set but empty names no terminal, which is not asked to mark pastes",
+        action=key, ending=EXITED, echo=b"\r\n", setup=("term_empty",)),
     "stop_and_continue": Case(
         pins="Ctrl-Z stops with the settings back; the continue shows the prompt again and waits on",
         action=stops_then_key(1), ending=EXITED, echo=WAITED_AFTER_STOP),
