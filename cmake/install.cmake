@@ -72,6 +72,36 @@ endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         COMPONENT docs)
 
+# Windows has no man to read the pages with: its package carries them as
+# HTML too, made by the build machine's mandoc.
+if(WIN32)
+  find_program(MANDOC_EXECUTABLE mandoc)
+  set(STUDENT_DEQUE_MAN_HTML ${MANDOC_EXECUTABLE})
+  if(MANDOC_EXECUTABLE)
+    set(pages ${PROJECT_SOURCE_DIR}/man/student_deque.3)
+    foreach(program student_deque_demo student_deque_explore)
+      if(TARGET ${program})
+        list(APPEND pages ${PROJECT_SOURCE_DIR}/man/${program}.1)
+      endif()
+    endforeach()
+    set(html "")
+    foreach(page IN LISTS pages)
+      get_filename_component(name ${page} NAME)
+      add_custom_command(
+        OUTPUT ${man_build_dir}/${name}.html
+        COMMAND ${CMAKE_COMMAND} -DMANDOC=${MANDOC_EXECUTABLE} -DPAGE=${page} -DOUT=${man_build_dir}/${name}.html -P
+                ${CMAKE_CURRENT_LIST_DIR}/man-html.cmake
+        DEPENDS ${page} ${CMAKE_CURRENT_LIST_DIR}/man-html.cmake
+        VERBATIM)
+      list(APPEND html ${man_build_dir}/${name}.html)
+    endforeach()
+    add_custom_target(student_deque_man_html ALL DEPENDS ${html})
+    install(FILES ${html} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT docs)
+  else()
+    message(STATUS "mandoc not found: the manual pages are installed as troff only, with no HTML for Windows")
+  endif()
+endif()
+
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/student_deque)
 install(
   EXPORT student_deque_targets

@@ -5,7 +5,7 @@
 # file against its archive.
 #
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DSOURCE_DIR=... -DGOLDEN=...
-#         -DCPACK=... -DWITH_DEMO=ON|OFF -DEMULATOR=cmd|arg -DVERSION=...
+#         -DCPACK=... -DWITH_DEMO=ON|OFF [-DWITH_HTML=ON] -DEMULATOR=cmd|arg -DVERSION=...
 #         [-DPYTHON=...] [-DPKG_CONFIG=... -DC_COMPILER=... -DOBJDUMP=... -DWITH_ARCHIVE=ON]
 #         -P check.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -23,6 +23,25 @@ foreach(pattern include/student_deque.h lib/libstudent_deque*.a share/doc/studen
   file(GLOB_RECURSE found ${zip_root}/${pattern})
   if(NOT found)
     message(FATAL_ERROR "no ${pattern} in ${zip_root}")
+  endif()
+endforeach()
+# The manual pages as HTML, where the build had mandoc to make them.
+set(html "")
+if(WITH_HTML)
+  set(html share/doc/student_deque/student_deque.3.html)
+  if(WITH_DEMO)
+    list(APPEND html share/doc/student_deque/student_deque_demo.1.html
+         share/doc/student_deque/student_deque_explore.1.html)
+  endif()
+endif()
+foreach(pattern IN LISTS html)
+  file(GLOB_RECURSE found ${zip_root}/${pattern})
+  if(NOT found)
+    message(FATAL_ERROR "no ${pattern} in ${zip_root}")
+  endif()
+  file(READ ${found} page)
+  if(NOT page MATCHES "<html" OR NOT page MATCHES "NAME")
+    message(FATAL_ERROR "${pattern} is not the page as HTML")
   endif()
 endforeach()
 if(WITH_DEMO)
