@@ -24,8 +24,13 @@
          antes ? l + ' (was ' + antes + ')' : l);
     });
   }
-  function seta(svg, p, tipo, nome) {
+  // An arrow through the points p, named by a label of its own (never by
+  // its colour alone): at the label's point, where one is given.
+  function seta(svg, p, tipo, nome, rotulo) {
     var g = el(svg, 'g', { 'class': 'seta-' + tipo, 'data-nome': nome }), d = '';
+    if (rotulo) {
+      el(g, 'text', { 'class': 'nome-seta', x: rotulo[0], y: rotulo[1], 'text-anchor': rotulo[2] || 'middle' }, nome);
+    }
     for (var i = 0; i < p.length; i += 2) { d += (i ? ' L' : 'M') + p[i] + ' ' + p[i + 1]; }
     el(g, 'path', { d: d });
     var n = p.length, x = p[n - 2], y = p[n - 1], dx = x - p[n - 4], dy = y - p[n - 3];
@@ -73,20 +78,22 @@
     });
     var yAnt = TOPO + 22 + LINHA - 4, yProx = TOPO + 22 + LINHA * 8 - 4;
     for (var i = 0; i + 1 < vagas.length; i++) {
-      var fim = vagas[i].x + vagas[i].w, seguinte = vagas[i + 1].x;
-      seta(svg, [fim, yProx, seguinte, yProx], 'prox', 'prox');
-      seta(svg, [seguinte, yAnt, fim, yAnt], 'ant', 'ant');
+      var fim = vagas[i].x + vagas[i].w, seguinte = vagas[i + 1].x, meio = (fim + seguinte) / 2;
+      seta(svg, [fim, yProx, seguinte, yProx], 'prox', 'prox', [meio, yProx - 5]);
+      seta(svg, [seguinte, yAnt, fim, yAnt], 'ant', 'ant', [meio, yAnt + 15]);
     }
     if (vagas.length) {
       var primeiro = vagas[0], ultimo = vagas[vagas.length - 1], borda = ultimo.x + ultimo.w;
       el(svg, 'text', { x: 30, y: yAnt + 4 }, 'NULL');
-      seta(svg, [primeiro.x, yAnt, 68, yAnt], 'ant', 'ant');
+      seta(svg, [primeiro.x, yAnt, 68, yAnt], 'ant', 'ant', [(primeiro.x + 68) / 2, yAnt + 15]);
       el(svg, 'text', { x: borda + VAO - 10, y: yProx + 4 }, 'NULL');
-      seta(svg, [borda, yProx, borda + VAO - 14, yProx], 'prox', 'prox');
+      seta(svg, [borda, yProx, borda + VAO - 14, yProx], 'prox', 'prox', [borda + (VAO - 14) / 2, yProx - 5]);
       var yI = dq.y + 22 + LINHA - 4, yF = dq.y + 22 + 2 * LINHA - 4;
       var aI = primeiro.x + primeiro.w / 2, aF = ultimo.x + ultimo.w / 2 + 12;
-      seta(svg, [dq.x + dq.w, yI, aI, yI, aI, TOPO], 'ponta', 'inicio');
-      seta(svg, [dq.x + dq.w, yF, aF, yF, aF, TOPO], 'ponta', 'final');
+      // Each named beside the end of its way down: inicio on the left of
+      // it, final on the right, so that they stay apart over one node.
+      seta(svg, [dq.x + dq.w, yI, aI, yI, aI, TOPO], 'ponta', 'inicio', [aI - 4, TOPO - 8, 'end']);
+      seta(svg, [dq.x + dq.w, yF, aF, yF, aF, TOPO], 'ponta', 'final', [aF + 4, TOPO - 8, 'start']);
       x += 30;
     }
     // Each node the call freed, once more, below the chain, with no link.

@@ -172,11 +172,20 @@ def check_frame(driver, index, expected, failures):
         have = len(section.find_elements(By.CSS_SELECTOR, "svg g.seta-%s path" % kind))
         if have != want:
             failures.append("frame %d: %d %s arrows, not %d" % (index + 1, have, kind, want))
+    # Each arrow is named by a label, not by its colour alone.
+    named = [t.get_attribute("textContent") for t in section.find_elements(By.CSS_SELECTOR, "svg text.nome-seta")]
+    for name, want in (("prox", slots), ("ant", slots), ("inicio", 1 if slots else 0), ("final", 1 if slots else 0)):
+        if named.count(name) != want:
+            failures.append("frame %d: %d arrows labelled %s, not %d" % (index + 1, named.count(name), name, want))
     check_marks(section, index, failures)
     text = section.find_element(By.CSS_SELECTOR, "pre.cadeia")
     if text.get_attribute("textContent").startswith("Deque") and not section.find_elements(
             By.CSS_SELECTOR, "svg"):
         failures.append("frame %d: its chain is not drawn" % (index + 1))
+    # The drawing is a picture: its chain stays as text for a screen reader.
+    if driver.execute_script("var s = getComputedStyle(arguments[0]);"
+                             "return s.display == 'none' || s.visibility == 'hidden';", text):
+        failures.append("frame %d: its chain's text is hidden from a screen reader" % (index + 1))
 
 
 def position(driver):
@@ -205,11 +214,28 @@ def with_scripts(driver, url, frames, failures):
     # A frame named in the address opens first, as for a slide.
     driver.get(url + "#frame-7")
     check_frame(driver, 6, frames[6], failures)
+    if driver.find_element(By.ID, "posicao").get_attribute("aria-live") != "polite":
+        failures.append("the frame shown is not announced to a screen reader")
+    check_print(driver, frames, failures)
     check_steps(driver, url, failures)
     fetched = driver.execute_script(
         "return performance.getEntriesByType('resource').map(function (e) { return e.name; })")
     if fetched:
         failures.append("the page fetched %s" % fetched)
+
+
+def check_print(driver, frames, failures):
+    """On paper every frame is printed, one after another, with its chain
+    as text: the drawn one as well as those never shown."""
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    try:
+        sections = driver.find_elements(By.CSS_SELECTOR, "section")
+        printed = [s for s in sections
+                   if s.is_displayed() and s.find_element(By.CSS_SELECTOR, "pre.cadeia").is_displayed()]
+        if len(printed) != len(frames):
+            failures.append("printed: %d frames with their chains, not %d" % (len(printed), len(frames)))
+    finally:
+        driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 
 def check_steps(driver, url, failures):
