@@ -23,6 +23,7 @@
       el(g, 'text', { x: x + 8, y: y + 22 + LINHA * (i + 1), 'class': antes ? 'mudou' : '' },
          antes ? l + ' (was ' + antes + ')' : l);
     });
+    return g;
   }
   // An arrow through the points p, named by a label of its own (never by
   // its colour alone): at the label's point, where one is given.
@@ -53,30 +54,12 @@
     return { titulo: d.titulo, linhas: ['inicio ' + d.inicio, 'final  ' + d.final, 'qtd    ' + d.qtd],
              vagas: d.vagas.map(no), liberados: d.liberados.map(no), mudou: d.mudou, novos: d.novos };
   }
-  function desenha(quadro) {
-    var pre = quadro.querySelector('pre.cadeia'), cadeia = le(quadro);
-    if (!pre || !cadeia || quadro.querySelector('svg')) { return; }
-    var vagas = cadeia.vagas, maior = 16, mudou = cadeia.mudou;
-    vagas.forEach(function (v) {
-      (v.linhas || []).forEach(function (l) { maior = Math.max(maior, Array.from(l).length + 11); });
-    });
-    var w = Math.round(maior * LETRA + 18), h = LINHA * 9 + 12, x = 100;
-    var svg = el(null, 'svg', { xmlns: NS, role: 'img' });
-    el(svg, 'title', {}, quadro.querySelector('h2').textContent);
-    var dq = { x: 20, y: 10, w: 230, h: LINHA * 4 + 12 };
-    caixa(svg, dq.x, dq.y, dq.w, dq.h, cadeia.titulo, cadeia.linhas, 'cabeca', 'dq', mudou);
-    vagas.forEach(function (v) {
-      v.x = x;
-      v.w = v.linhas ? w : 150;
-      var feito = cadeia.novos.indexOf(v.rotulo) >= 0;
-      if (v.linhas) {
-        caixa(svg, x, TOPO, w, h, v.rotulo + (feito ? ' (new)' : ''), v.linhas, feito ? 'no novo' : 'no', v.rotulo,
-              mudou);
-      }
-      else { caixa(svg, x, TOPO, v.w, h, v.omitidos + ' nodes', ['', 'not drawn'], 'omitidos', ''); }
-      x += v.w + VAO;
-    });
-    var yAnt = TOPO + 22 + LINHA - 4, yProx = TOPO + 22 + LINHA * 8 - 4;
+  // The width a drawing may take: the page's, within the window (a frame
+  // is drawn before it is shown, when it has no width of its own).
+  function livre() { return document.body.clientWidth || document.documentElement.clientWidth; }
+  // The nodes in a row, prox to the right and ant to the left; returns the
+  // row's right end.
+  function emLinha(svg, dq, vagas, yAnt, yProx, x) {
     for (var i = 0; i + 1 < vagas.length; i++) {
       var fim = vagas[i].x + vagas[i].w, seguinte = vagas[i + 1].x, meio = (fim + seguinte) / 2;
       seta(svg, [fim, yProx, seguinte, yProx], 'prox', 'prox', [meio, yProx - 5]);
@@ -96,13 +79,83 @@
       seta(svg, [dq.x + dq.w, yF, aF, yF, aF, TOPO], 'ponta', 'final', [aF + 4, TOPO - 8, 'start']);
       x += 30;
     }
-    // Each node the call freed, once more, below the chain, with no link.
-    var yLiberado = TOPO + h + 40;
-    cadeia.liberados.forEach(function (v, k) {
-      caixa(svg, 100 + k * (w + VAO), yLiberado, w, h, v.rotulo + ' (freed)', v.linhas, 'no liberado', v.rotulo);
+    return x;
+  }
+  // The nodes in a column, for a narrow window: prox down on the right of
+  // each node, ant up on its left, inicio and final coming round the
+  // right; returns the column's right end.
+  function emColuna(svg, dq, vagas, h) {
+    var esquerda = 60, y = TOPO, direita = 0;
+    vagas.forEach(function (v) {
+      moveCaixa(svg, v, esquerda, y);
+      v.y = y;
+      y += h + 50;
+      direita = Math.max(direita, esquerda + v.w);
     });
-    var largura = Math.max(x + 40, dq.x + dq.w + 40), altura = vagas.length ? TOPO + h + 20 : dq.h + 30;
-    if (cadeia.liberados.length) { altura = yLiberado + h + 20; }
+    for (var i = 0; i + 1 < vagas.length; i++) {
+      var a = vagas[i], b = vagas[i + 1], xP = a.x + a.w * 0.75, xA = a.x + a.w * 0.25;
+      seta(svg, [xP, a.y + h, xP, b.y], 'prox', 'prox', [xP + 6, a.y + h + 29, 'start']);
+      seta(svg, [xA, b.y, xA, a.y + h], 'ant', 'ant', [xA - 6, a.y + h + 29, 'end']);
+    }
+    var primeiro = vagas[0], ultimo = vagas[vagas.length - 1], yAnt = primeiro.y + 22 + LINHA - 4;
+    el(svg, 'text', { x: 8, y: yAnt + 4 }, 'NULL');
+    seta(svg, [esquerda, yAnt, 44, yAnt], 'ant', 'ant', [(esquerda + 44) / 2, yAnt + 15]);
+    var xNulo = ultimo.x + ultimo.w * 0.75;
+    seta(svg, [xNulo, ultimo.y + h, xNulo, ultimo.y + h + 30], 'prox', 'prox', [xNulo + 6, ultimo.y + h + 20, 'start']);
+    el(svg, 'text', { x: xNulo - 16, y: ultimo.y + h + 45 }, 'NULL');
+    var yI = dq.y + 22 + LINHA - 4, yF = dq.y + 22 + 2 * LINHA - 4, xI = direita + 15, xF = direita + 30;
+    seta(svg, [dq.x + dq.w, yI, xI, yI, xI, primeiro.y + 11, primeiro.x + primeiro.w, primeiro.y + 11], 'ponta',
+         'inicio', [xI - 4, primeiro.y - 6, 'end']);
+    seta(svg, [dq.x + dq.w, yF, xF, yF, xF, ultimo.y + 11, ultimo.x + ultimo.w, ultimo.y + 11], 'ponta', 'final',
+         [xF + 4, ultimo.y - 6, 'start']);
+    return xF;
+  }
+  // A box drawn at (x, y) instead of where the row put it.
+  function moveCaixa(svg, v, x, y) {
+    var g = v.g;
+    if (g) { g.setAttribute('transform', 'translate(' + (x - v.x) + ' ' + (y - TOPO) + ')'); }
+    v.x = x;
+  }
+  function desenha(quadro) {
+    var pre = quadro.querySelector('pre.cadeia'), cadeia = le(quadro);
+    if (!pre || !cadeia || quadro.querySelector('svg')) { return; }
+    var vagas = cadeia.vagas, maior = 16, mudou = cadeia.mudou;
+    // Every box as wide as the widest's lines, the freed nodes' among them.
+    vagas.concat(cadeia.liberados).forEach(function (v) {
+      (v.linhas || []).forEach(function (l) { maior = Math.max(maior, Array.from(l).length + 11); });
+    });
+    var w = Math.round(maior * LETRA + 18), h = LINHA * 9 + 12, x = 100;
+    var svg = el(null, 'svg', { xmlns: NS, role: 'img' });
+    el(svg, 'title', {}, quadro.querySelector('h2').textContent);
+    var dq = { x: 20, y: 10, w: 230, h: LINHA * 4 + 12 };
+    caixa(svg, dq.x, dq.y, dq.w, dq.h, cadeia.titulo, cadeia.linhas, 'cabeca', 'dq', mudou);
+    vagas.forEach(function (v) {
+      v.x = x;
+      v.w = v.linhas ? w : 150;
+      var feito = cadeia.novos.indexOf(v.rotulo) >= 0;
+      if (v.linhas) {
+        v.g = caixa(svg, x, TOPO, w, h, v.rotulo + (feito ? ' (new)' : ''), v.linhas, feito ? 'no novo' : 'no',
+                    v.rotulo, mudou);
+      }
+      else { v.g = caixa(svg, x, TOPO, v.w, h, v.omitidos + ' nodes', ['', 'not drawn'], 'omitidos', ''); }
+      x += v.w + VAO;
+    });
+    var yAnt = TOPO + 22 + LINHA - 4, yProx = TOPO + 22 + LINHA * 8 - 4;
+    // A row where it fits the window, else a column, read downwards.
+    var coluna = vagas.length > 1 && x + 40 > livre();
+    if (coluna) { x = emColuna(svg, dq, vagas, h); }
+    else { x = emLinha(svg, dq, vagas, yAnt, yProx, x); }
+    // Each node the call freed, once more, below the chain, with no link.
+    var fundo = coluna ? vagas[vagas.length - 1].y + h + 50 : TOPO + h, yLiberado = fundo + 40;
+    cadeia.liberados.forEach(function (v, k) {
+      var lx = coluna ? 60 : 100 + k * (w + VAO), ly = coluna ? yLiberado + k * (h + 30) : yLiberado;
+      caixa(svg, lx, ly, w, h, v.rotulo + ' (freed)', v.linhas, 'no liberado', v.rotulo);
+      if (coluna) { x = Math.max(x, lx + w); }
+    });
+    var largura = Math.max(x + 40, dq.x + dq.w + 40), altura = vagas.length ? fundo + 20 : dq.h + 30;
+    if (cadeia.liberados.length) {
+      altura = (coluna ? yLiberado + cadeia.liberados.length * (h + 30) - 30 : yLiberado + h) + 20;
+    }
     svg.setAttribute('width', largura);
     svg.setAttribute('height', altura);
     svg.setAttribute('viewBox', '0 0 ' + largura + ' ' + altura);
@@ -140,6 +193,21 @@
     return m && +m[1] >= 1 && +m[1] <= quadros.length ? +m[1] - 1 : -1;
   }
   window.addEventListener('hashchange', function () { if (pedido() >= 0) { mostra(pedido()); } });
+  // On a touch screen, a swipe steps (to the left for the next frame), and
+  // the hint names what the device has.
+  var toque = null;
+  document.addEventListener('touchstart', function (e) {
+    toque = e.touches.length === 1 ? { x: e.touches[0].clientX, y: e.touches[0].clientY } : null;
+  }, { passive: true });
+  document.addEventListener('touchend', function (e) {
+    if (!toque || e.changedTouches.length !== 1) { return; }
+    var dx = e.changedTouches[0].clientX - toque.x, dy = e.changedTouches[0].clientY - toque.y;
+    toque = null;
+    if (Math.abs(dx) > 60 && Math.abs(dx) > 2 * Math.abs(dy)) { mostra(atual + (dx < 0 ? 1 : -1)); }
+  });
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
+    document.getElementById('dica').textContent = '(swipe left or right, or tap the buttons)';
+  }
   document.getElementById('controles').hidden = false;
   mostra(Math.max(0, pedido()));
 })();

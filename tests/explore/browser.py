@@ -238,6 +238,62 @@ def check_print(driver, frames, failures):
         driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 
+def check_fit(driver, url, failures):
+    """At 1280 and at 400 pixels every node of each frame is within the
+    window's width, to be seen by scrolling down only, and drawn at a size
+    that reads."""
+    for width, height in ((1280, 900), (400, 800)):
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 600})
+        try:
+            driver.get(url)
+            count = len(driver.find_elements(By.CSS_SELECTOR, "section"))
+            for index in range(count):
+                driver.execute_script("location.hash = '#frame-%d';" % (index + 1))
+                outside = driver.execute_script(
+                    "var s = document.getElementById('frame-' + arguments[0]), w = document.documentElement.clientWidth;"
+                    "return Array.prototype.filter.call(s.querySelectorAll('svg g.no, svg g.omitidos'), function (g) {"
+                    "  var r = g.getBoundingClientRect(); return r.left < 0 || r.right > w; })"
+                    ".map(function (g) { return g.getAttribute('data-rotulo') || 'the gap'; });", index + 1)
+                if outside:
+                    failures.append("at %d pixels, frame %d: %s beyond the window's width" % (width, index + 1, outside))
+                # Fitted by a layout that reads, not by shrinking the text
+                # out of sight.
+                scale = driver.execute_script(
+                    "var v = document.querySelector('#frame-' + arguments[0] + ' svg');"
+                    "return v ? v.getBoundingClientRect().width / v.viewBox.baseVal.width : 1;", index + 1)
+                if scale < 0.6:
+                    failures.append("at %d pixels, frame %d is drawn at %d%% of its size" % (width, index + 1,
+                                                                                           scale * 100))
+        finally:
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def check_touch(driver, url, failures):
+    """On a touch screen the hint names the swipe and the buttons, the
+    buttons are large enough for a finger, and a swipe to the left steps to
+    the next frame, to the right back."""
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+    try:
+        driver.get(url)
+        hint = driver.find_element(By.ID, "dica").text
+        if "swipe" not in hint or "keys" in hint:
+            failures.append("on a touch screen the hint is %r" % hint)
+        small = [b.get_attribute("id") for b in driver.find_elements(By.CSS_SELECTOR, "nav button")
+                 if b.size["height"] < 44]
+        if small:
+            failures.append("on a touch screen the buttons %s are smaller than a finger" % small)
+        for start, end, want in ((300, 50, 2), (50, 300, 1)):
+            for kind, x in (("touchStart", start), ("touchMove", (start + end) // 2), ("touchMove", end),
+                            ("touchEnd", end)):
+                points = [] if kind == "touchEnd" else [{"x": x, "y": 400}]
+                driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+            if position(driver) != "frame %d of %d" % (want, len(driver.find_elements(By.CSS_SELECTOR, "section"))):
+                failures.append("after a swipe: %r, not frame %d" % (position(driver), want))
+    finally:
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+
 def check_steps(driver, url, failures):
     """An insertion's frame has its steps behind a control, shut until it
     is opened by a click; a query's has none."""
@@ -314,12 +370,19 @@ def main():
         sequence = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sequences", "every_operation.txt")
         with open(every, "wb") as out, open(sequence, "rb") as calls:
             subprocess.run([explore, "--html", "-"], stdin=calls, stdout=out, check=True)
+        long_chain = os.path.join(work, "long_chain.html")
+        sequence = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sequences", "long_chain.txt")
+        with open(long_chain, "wb") as out, open(sequence, "rb") as calls:
+            subprocess.run([explore, "--html", "-"], stdin=calls, stdout=out, check=True)
         failures = []
         for scripts, run in ((True, with_scripts), (False, without_scripts)):
             with browser(chromium, chromedriver, os.path.join(work, "profile-%s" % scripts), scripts) as driver:
                 run(driver, url, frames, failures)
                 if scripts:
                     every_operation(driver, "file://" + every, failures)
+                    check_fit(driver, "file://" + long_chain, failures)
+                    check_fit(driver, url, failures)
+                    check_touch(driver, url, failures)
     for failure in failures:
         print(failure)
     print("%d frames stepped through, %d failures" % (len(frames), len(failures)))
