@@ -5,6 +5,7 @@
 #include "formato.h"
 #include "quadro.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,16 @@ class Desenho {
 
 enum class Tracado { ascii, unicode };
 
-// Frames as text on standard output, each as it comes.
+// Frames as text on standard output, each as it comes, in 80 columns.
 std::unique_ptr<Desenho> desenho_texto(Tracado tracado, const Rotulos &rotulos);
+
+// The columns a compact frame wraps at, asked before each frame: a
+// terminal's window may change between two.
+using Largura = std::size_t (*)();
+
+// Frames as text that a terminal shows whole: the chain as a row of boxes,
+// each record on one line.
+std::unique_ptr<Desenho> desenho_compacto(Tracado tracado, const Rotulos &rotulos, Largura largura);
 
 // Every frame in one page on standard output: written as the frames come,
 // with the page's script at its end.

@@ -31,6 +31,14 @@ std::string Rotulos::de(const void *bloco) const {
     return texto;
 }
 
+std::string repete(const char *s, std::size_t n) {
+    std::string r;
+    for (std::size_t i = 0; i < n; i++) {
+        r += s;
+    }
+    return r;
+}
+
 std::string nota(float n) {
     char texto[64];
     std::snprintf(texto, sizeof texto, "%f", static_cast<double>(n));
@@ -215,6 +223,12 @@ bool novo(const Mudancas &m, const void *no) {
     return std::find(m.novos.begin(), m.novos.end(), no) != m.novos.end();
 }
 
+std::string descritor_em_linha(const Cadeia &c, const Mudancas &m, const Rotulos &r) {
+    return "Deque dq: inicio " + r.de(c.descritor.inicio) + era(m, c.dq, "inicio", r) + ", final " +
+           r.de(c.descritor.final) + era(m, c.dq, "final", r) + ", qtd " +
+           std::to_string(c.descritor.qtd) + era(m, c.dq, "qtd", r);
+}
+
 namespace {
 
 std::string no_compacto(const NoVisto &n, const Mudancas &m, const Rotulos &r) {
@@ -229,9 +243,7 @@ void cadeia_compacta(std::vector<std::string> &linhas, const Cadeia &c, const Mu
     if (c.estado != Cadeia::viva) {
         return;
     }
-    linhas.push_back("Deque dq: inicio " + r.de(c.descritor.inicio) + era(m, c.dq, "inicio", r) +
-                     ", final " + r.de(c.descritor.final) + era(m, c.dq, "final", r) + ", qtd " +
-                     std::to_string(c.descritor.qtd) + era(m, c.dq, "qtd", r));
+    linhas.push_back(descritor_em_linha(c, m, r));
     const auto linha = [&](const NoVisto &n) { return no_compacto(n, m, r); };
     std::transform(c.frente.begin(), c.frente.end(), std::back_inserter(linhas), linha);
     if (c.omitidos > 0) {

@@ -28,6 +28,8 @@ std::string nome_entre_aspas(const aluno &al);
 std::string legivel(const std::string &linha);
 // The columns a text takes, counting a UTF-8 character as one.
 std::size_t colunas(const std::string &s);
+// s, n times over.
+std::string repete(const char *s, std::size_t n);
 // A mark as the listing prints it (%f).
 std::string nota(float n);
 
@@ -42,6 +44,9 @@ std::string valor_antes(const Mudanca &c, const Rotulos &r);
 std::string era(const Mudancas &m, const void *dono, const char *campo, const Rotulos &r);
 // Whether the call made that node.
 bool novo(const Mudancas &m, const void *no);
+
+// The handle's fields on one line, each the call changed with its old value.
+std::string descritor_em_linha(const Cadeia &c, const Mudancas &m, const Rotulos &r);
 
 // The steps inside a call, a line for each with the module's source line it
 // ran, then what it changed, the node no where the chain does not reach it,

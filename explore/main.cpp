@@ -18,6 +18,7 @@
 #define isatty _isatty
 #else
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 #ifdef STUDENT_DEQUE_EDITLINE
@@ -42,11 +43,15 @@ bool saida_inteira() {
 
 void uso(std::FILE *saida) {
     std::fprintf(saida,
-                 "usage: %s [--html] [--ascii | --unicode] [--addresses] [--steps] [FILE | -]\n"
+                 "usage: %s [--html | --compact | --full] [--ascii | --unicode] [--addresses]\n"
+                 "       [--steps] [FILE | -]\n"
                  "Draws a deque's chain of nodes after every call. Without FILE it runs the\n"
                  "demonstration's script; with FILE (- for standard input) it runs the calls\n"
                  "FILE holds, one a line:\n%s"
                  "  --html       one HTML page of every frame, instead of text\n"
+                 "  --compact    the chain as a row of boxes, each record on a line, to fit\n"
+                 "               a terminal (the form at a prompt)\n"
+                 "  --full       each node a box of all its fields (the form elsewhere)\n"
                  "  --ascii      draw with ASCII characters only\n"
                  "  --unicode    draw with box-drawing characters\n"
                  "  --addresses  name the blocks by their addresses, not dq, #1, #2...\n"
@@ -56,6 +61,7 @@ void uso(std::FILE *saida) {
 
 struct Opcoes {
     bool html = false;
+    int compacto = -1; // -1: at a prompt
     bool enderecos = false;
     bool passos = false;
     int tracado = -1; // -1: from the terminal's encoding
@@ -76,6 +82,8 @@ int le_opcoes(int argc, char **argv, Opcoes &o) {
             return saida_inteira() ? -1 : 1;
         } else if (a == "--html") {
             o.html = true;
+        } else if (a == "--compact" || a == "--full") {
+            o.compacto = a == "--compact" ? 1 : 0;
         } else if (a == "--ascii" || a == "--unicode") {
             o.tracado = a == "--ascii" ? 0 : 1;
         } else if (a == "--addresses") {
@@ -108,6 +116,32 @@ Tracado tracado_do_terminal() {
     const char *codigo = nl_langinfo(CODESET);
     return std::strcmp(codigo, "UTF-8") == 0 ? Tracado::unicode : Tracado::ascii;
 #endif
+}
+
+// The terminal's columns, where standard output is one; else 80.
+std::size_t colunas_do_terminal() {
+#ifdef _WIN32
+    CONSOLE_SCREEN_BUFFER_INFO janela;
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &janela) != 0) {
+        return static_cast<std::size_t>(janela.srWindow.Right - janela.srWindow.Left + 1);
+    }
+#else
+    struct winsize janela {};
+    if (ioctl(1, TIOCGWINSZ, &janela) == 0 && janela.ws_col > 0) {
+        return janela.ws_col;
+    }
+#endif
+    return 80;
+}
+
+// The compact form where asked for, and at a prompt whose frames a
+// terminal shows; the full one for a file, a pipe and less.
+bool compacto(const Opcoes &o) {
+    if (o.compacto >= 0) {
+        return o.compacto == 1;
+    }
+    return o.arquivo != nullptr && std::strcmp(o.arquivo, "-") == 0 && isatty(0) != 0 &&
+           isatty(1) != 0;
 }
 
 // One line without its newline; false at the end of input.
@@ -207,8 +241,10 @@ int main(int argc, char **argv) {
         std::string("student_deque: ") +
         (o.arquivo == nullptr ? "the demonstration's script"
                               : (std::strcmp(o.arquivo, "-") == 0 ? "standard input" : o.arquivo));
-    std::unique_ptr<Desenho> desenho =
-        o.html ? desenho_html(rotulos, titulo) : desenho_texto(tracado, rotulos);
+    std::unique_ptr<Desenho> desenho = o.html ? desenho_html(rotulos, titulo)
+                                       : compacto(o)
+                                           ? desenho_compacto(tracado, rotulos, colunas_do_terminal)
+                                           : desenho_texto(tracado, rotulos);
     Sessao sessao(*desenho, captura);
     sessao.mostra_passos(o.passos);
     int status = 0;

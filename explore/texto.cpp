@@ -1,7 +1,11 @@
-// A frame as text, in 80 columns: the call and its result, what it printed
-// (each line behind a bar), then the handle and the nodes one below the
-// other, prox pointing down and ant up.
+// A frame as text: the call and its result, what it printed (each line
+// behind a bar), then the chain. In full, in 80 columns, the handle and the
+// nodes are boxes one below the other, prox pointing down and ant up; the
+// compact form draws the chain as a row (fileira.cpp), at the terminal's
+// width.
 #include "desenho.h"
+#include "fileira.h"
+#include "tracos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,20 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct Tracos {
-    const char *h, *v, *canto_se, *canto_sd, *canto_ie, *canto_id, *baixo, *cima, *seta, *pontos;
-};
-const Tracos ascii{"-", "|", "+", "+", "+", "+", "v", "^", ">", ":"};
-const Tracos unicode{"─", "│", "┌", "┐", "└", "┘", "▼", "▲", "►", "⋮"};
-
-std::string repete(const char *s, std::size_t n) {
-    std::string r;
-    for (std::size_t i = 0; i < n; i++) {
-        r += s;
-    }
-    return r;
-}
 
 // Pads a label to a column.
 std::string campo(const std::string &s, std::size_t n) {
@@ -36,19 +26,32 @@ const std::size_t coluna_caixa = 11; // where the boxes start
 const std::size_t coluna_prox = 13;  // the arrows between the nodes
 const std::size_t coluna_ant = 21;
 
+const Tracos ascii{"-", "|", "+", "+", "+", "+", "v", "^", ">", ":", "<"};
+const Tracos unicode{"─", "│", "┌", "┐", "└", "┘", "▼", "▲", "►", "⋮", "◄"};
+
+// The fewest columns a compact frame is drawn in, however narrow the
+// terminal says it is: a box and its arrows.
+const std::size_t largura_minima = 40;
+
 class Texto : public Desenho {
   public:
-    Texto(Tracado tracado, const Rotulos &rotulos)
-        : t_(tracado == Tracado::unicode ? unicode : ascii), rotulos_(rotulos) {}
+    // Without largura, the full form.
+    Texto(Tracado tracado, const Rotulos &rotulos, Largura largura = nullptr)
+        : t_(tracos(tracado)), rotulos_(rotulos), largura_(largura) {}
 
     void quadro(const Quadro &q) override {
         m_ = &q.mudancas;
+        limite_ = largura_ != nullptr ? std::max(largura_(), largura_minima) : 80;
         cabecalho(q);
-        if (q.copiou) {
-            copia(q.copia);
+        if (largura_ != nullptr) {
+            compacto(q);
+        } else {
+            if (q.copiou) {
+                copia(q.copia);
+            }
+            cadeia(q.cadeia);
+            liberados(q.mudancas);
         }
-        cadeia(q.cadeia);
-        liberados(q.mudancas);
         std::fputs("\n", stdout);
     }
 
@@ -113,7 +116,7 @@ class Texto : public Desenho {
     // A line of more than 80 columns goes on under the margin, broken after
     // a separator (a comma, or a blank) that is not inside a quoted name.
     void longa(const std::string &texto, char separador) {
-        const std::size_t limite = 80;
+        const std::size_t limite = limite_;
         std::string resto = texto;
         while (colunas(resto) > limite) {
             const std::size_t quebra = onde_quebrar(resto, separador, limite);
@@ -233,13 +236,35 @@ class Texto : public Desenho {
               linhas_do_no(n), w, final);
     }
 
-    void cadeia(const Cadeia &c) {
+    // For a frame with no live deque, what stands in its place; false if
+    // there is one.
+    bool sem_cadeia(const Cadeia &c) {
         if (c.estado == Cadeia::sem_deque) {
             linha(std::string(margem) + "dq = NULL: there is no deque");
+        } else if (c.estado == Cadeia::liberada) {
+            linha(std::string(margem) + "dq is released: the handle and every node are freed");
+        }
+        return c.estado != Cadeia::viva;
+    }
+
+    // The compact form: a line for the handle, then the row and the
+    // records. A record a query copied is in its result's line.
+    void compacto(const Quadro &q) {
+        const Cadeia &c = q.cadeia;
+        if (sem_cadeia(c)) {
             return;
         }
-        if (c.estado == Cadeia::liberada) {
-            linha(std::string(margem) + "dq is released: the handle and every node are freed");
+        const std::string dq = rotulos_.enderecos ? "dq = " + rotulos_.de(c.dq) + " " : "dq ";
+        longa(std::string(margem) + dq + t_.h + t_.h + t_.seta + " " +
+                  descritor_em_linha(c, *m_, rotulos_),
+              ',');
+        for (const std::string &l : fileira(c, *m_, rotulos_, t_, limite_)) {
+            longa(l, ',');
+        }
+    }
+
+    void cadeia(const Cadeia &c) {
+        if (sem_cadeia(c)) {
             return;
         }
         std::string marcador = std::string(margem) + "dq " + t_.h + t_.h + t_.seta;
@@ -299,11 +324,20 @@ class Texto : public Desenho {
 
     const Tracos &t_;
     Rotulos rotulos_;
+    Largura largura_;
+    std::size_t limite_ = 80;     // the columns of the frame being drawn
     const Mudancas *m_ = nullptr; // the changes of the frame being drawn
 };
 
 } // namespace
 
+const Tracos &tracos(Tracado tracado) { return tracado == Tracado::unicode ? unicode : ascii; }
+
 std::unique_ptr<Desenho> desenho_texto(Tracado tracado, const Rotulos &rotulos) {
     return std::unique_ptr<Desenho>(new Texto(tracado, rotulos));
+}
+
+std::unique_ptr<Desenho> desenho_compacto(Tracado tracado, const Rotulos &rotulos,
+                                          Largura largura) {
+    return std::unique_ptr<Desenho>(new Texto(tracado, rotulos, largura));
 }

@@ -263,6 +263,7 @@ def explore_manual(source, mandoc, less, explore):
     page = subprocess.run([explore, "--html"], stdout=subprocess.PIPE).stdout.decode()
     if '<section id="frame-1">' not in page:
         fail("the page's frames are not named frame-1, frame-2...")
+    explore_compact_fits(prose, explore)
     explore_options(lines, explore)
     explore_statuses(lines, explore)
     explore_examples(source, less, explore)
@@ -270,9 +271,24 @@ def explore_manual(source, mandoc, less, explore):
     print("student_deque_explore(1)'s facts hold of the program, and its examples run")
 
 
+def explore_compact_fits(prose, explore):
+    """The compact frame of the chain the page says fits a terminal's size,
+    under the line typed and over the next prompt, does."""
+    count, columns, rows = manual_fact(
+        prose, r"A frame of up to (\w+) nodes fits (\d+) columns by (\d+) lines", "what a compact frame fits")
+    count, columns, rows = number(count), int(columns), int(rows)
+    calls = ["cria_Deque"] + ["insereFinal_Deque %d %s 1 1 1" % (i, "x" * (29 if i == 1 else 1))
+                              for i in range(count)]
+    frame = explore_runs(explore, calls, "--compact")[1].split("\n[")[count].rstrip("\n").split("\n")
+    if len(frame) + 2 > rows or max(len(line) for line in frame) > columns or frame[-1].count("{") != 1:
+        fail("the compact frame of %d nodes does not fit %d by %d:\n%s" % (count, columns, rows, "\n".join(frame)))
+
+
 def explore_options(lines, explore):
     synopsis = set(re.findall(r"--[a-z]+", " ".join(section(lines, "SYNOPSIS"))))
-    usage = subprocess.run([explore, "--help"], stdout=subprocess.PIPE).stdout.decode().split("\n")[0]
+    # The usage: its first line and those that go on under it.
+    usage = re.match(r"usage: .*\n(?: {7}.*\n)*", subprocess.run([explore, "--help"], stdout=subprocess.PIPE)
+                     .stdout.decode()).group(0)
     if synopsis != set(re.findall(r"--[a-z]+", usage)):
         fail("the SYNOPSIS gives %s, --help %r" % (sorted(synopsis), usage))
 
@@ -817,6 +833,24 @@ def readme_frame(source):
     print("README.md's frame is the program's fifth frame of the demo's script")
 
 
+def readme_compact_frame(source, explore):
+    """The README's compact frame is what the program draws, compact and in
+    box drawing, for the calls the README names before it."""
+    readme = read(os.path.join(source, "README.md"))
+    shown = re.search(r"At the prompt the frames are compact,(.*?)the prompt shows:\n\n```\n(.*?)\n```\n",
+                      readme, re.S)
+    if not shown:
+        fail("README.md has no compact frame after 'At the prompt the frames are compact'")
+    calls = re.findall(r"`([a-z][^`]*)`", shown.group(1))
+    done = subprocess.run([explore, "--compact", "--unicode", "-"], input=("\n".join(calls) + "\n").encode(),
+                          stdout=subprocess.PIPE, check=True)
+    frames = done.stdout.decode().split("\n\n[")
+    drawn = "[" + frames[len(calls) - 1].rstrip("\n")
+    if shown.group(2) != drawn:
+        fail("README.md's compact frame is not what %s draws:\n%s" % (calls, drawn))
+    print("README.md's compact frame is what the program draws for %s" % calls)
+
+
 def readme_explore(source, cmake, make, less):
     """The README's two commands for the learner's program, run as written
     in a copy of the tree, with the build's cmake and make and the machine's
@@ -892,6 +926,7 @@ CASES = {
     "readme_fetchcontent": (readme_fetchcontent, ("cmake", "git")),
     "readme_demo": (readme_demo, ("cmake", "make")),
     "readme_frame": (readme_frame, ()),
+    "readme_compact_frame": (readme_compact_frame, ("explore",)),
     "readme_options": (readme_options, ()),
     "readme_explore": (readme_explore, ("cmake", "make", "less")),
     "explore_manual": (explore_manual, ("mandoc", "less", "explore")),

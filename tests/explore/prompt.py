@@ -6,11 +6,15 @@ usage: prompt.py EXPLORE EDITING CASE    (EDITING: ON where built with libedit)
 
 Each case types lines at the prompt and waits for what each one gives; a
 refused line is reported and the prompt comes again. Each case ends with
-the status it names and the terminal's settings as they were before.
+the status it names and the terminal's settings as they were before. The
+terminal is 80 columns by 24 lines unless the case sets its size; a case
+with a frame to fit wants that frame, from its marker to the next prompt,
+to fit the terminal with the line typed and the next prompt.
 """
 import fcntl
 import os
 import select
+import struct
 import signal
 import sys
 import termios
@@ -26,6 +30,13 @@ def fail(message):
     sys.exit(1)
 
 
+SEVEN_NODES = [(b"", PROMPT), (b"cria_Deque\r", b"dq = cria_Deque()"), (b"", PROMPT)] + [
+    step for n in range(1, 8) for step in (
+        (b"insereFinal_Deque %d %s %d 8.25 7\r"
+         % (n, b'"Gabriela Albuquerque de Souza"' if n == 4 else b"x", n),
+         b"[%d] line %d:" % (n + 1, n + 1)),
+        (b"", PROMPT))]
+
 # A case: the steps, each (what to type, what must come back before the next
 # step), the way it must end, and whether it needs libedit.
 CASES = {
@@ -35,7 +46,8 @@ CASES = {
                (b"", PROMPT),
                (b"cria_Deque\r", b"[2] line 2: dq = cria_Deque()"),
                (b"", PROMPT),
-               (b"insereFinal_Deque 7 \"Ana Maria\" 9 8.25 7\r", b"| ant    NULL"),
+               (b"insereFinal_Deque 7 \"Ana Maria\" 9 8.25 7\r",
+                b"#1 (new)  {7, \"Ana Maria\", 9, 8.25, 7}"),
                (b"", PROMPT)],
         end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
         editing=False),
@@ -84,6 +96,26 @@ CASES = {
                (b"", PROMPT)],
         end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
         editing=False),
+    # Seven nodes, the most a frame draws, one with the longest name: the
+    # compact frame of the last insertion fits 80 by 24, and wraps at a
+    # narrower terminal's width.
+    "seven_nodes_fit_the_terminal": dict(
+        steps=SEVEN_NODES, fit=b"[8] line 8:",
+        end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
+        editing=False),
+    "seven_nodes_wrap_at_its_width": dict(
+        steps=SEVEN_NODES, fit=b"[8] line 8:", size=(50, 40),
+        end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
+        editing=False),
+    "full_frames_when_asked": dict(
+        args=["--full"],
+        steps=[(b"", PROMPT),
+               (b"cria_Deque\r", b"dq = cria_Deque()"),
+               (b"", PROMPT),
+               (b"insereFinal_Deque 7 a 9 8.25 7\r", b"| ant    NULL"),
+               (b"", PROMPT)],
+        end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
+        editing=False),
     "interrupt_at_the_prompt": dict(
         steps=[(b"", PROMPT),
                (b"cria_Deque\r", b"dq = cria_Deque()"),
@@ -91,6 +123,10 @@ CASES = {
         end=(b"\x03", b"", ("signal", signal.SIGINT)),
         editing=False),
 }
+
+
+# Everything the program wrote, for the checks that read a whole frame.
+TRANSCRIPT = bytearray()
 
 
 def read_until(master, seen, marker):
@@ -106,6 +142,7 @@ def read_until(master, seen, marker):
         if not chunk:
             fail("the program ended before %r; it printed %r" % (marker, seen[-600:]))
         seen += chunk
+        TRANSCRIPT.extend(chunk)
     return seen[seen.index(marker) + len(marker):]
 
 
@@ -120,6 +157,24 @@ def typed(master, editing, data):
             fail("libedit never took the terminal out of canonical mode")
         time.sleep(0.001)
     os.write(master, data)
+
+
+def check_fit(seen, marker, columns, rows):
+    """The frame from its last marker to the prompt after it, with the
+    line typed above it and the next prompt below, fits the terminal."""
+    start = seen.rindex(marker)
+    frame = seen[start:seen.index(PROMPT, start)].decode()
+    lines = frame.replace("\r", "").split("\n")
+    if lines[-1] == "":
+        lines.pop()
+    if len(lines) + 2 > rows:
+        fail("the frame takes %d lines, and with the line typed and the next"
+             " prompt does not fit %d:\n%s" % (len(lines), rows, frame))
+    wide = [line for line in lines if len(line) > columns]
+    if wide:
+        fail("lines wider than %d columns: %r" % (columns, wide))
+    if "prox" not in frame or "Gabriela" not in frame:
+        fail("the frame does not draw the chain:\n%s" % frame)
 
 
 def ending(status):
@@ -140,6 +195,8 @@ def main():
     # The terminal's settings are read before the program starts: once it
     # runs, libedit may have changed them already.
     master, slave = os.openpty()
+    columns, rows = case.get("size", (80, 24))
+    fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
     before = termios.tcgetattr(master)
     pid = os.fork()
     if pid == 0:
@@ -151,12 +208,14 @@ def main():
         os.close(slave)
         os.environ["TERM"] = "xterm"
         os.environ["LC_ALL"] = "C"  # the ASCII frames, whatever the caller's locale
-        os.execv(explore, [explore, "-"])
+        os.execv(explore, [explore] + case.get("args", []) + ["-"])
     os.close(slave)
     seen = b""
     for keys, wanted in case["steps"]:
         typed(master, editing, keys)
         seen = read_until(master, seen, wanted)
+    if "fit" in case:
+        check_fit(bytes(TRANSCRIPT), case["fit"], columns, rows)
     keys, wanted, want_end = case["end"]
     typed(master, editing, keys)
     seen = read_until(master, seen, wanted)
