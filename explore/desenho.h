@@ -32,7 +32,9 @@ using Largura = std::size_t (*)();
 std::unique_ptr<Desenho> desenho_compacto(Tracado tracado, const Rotulos &rotulos, Largura largura);
 
 // Every frame in one page on standard output: written as the frames come,
-// with the page's script at its end.
-std::unique_ptr<Desenho> desenho_html(const Rotulos &rotulos, const std::string &titulo);
+// with the page's script at its end. As an exercise, the page asks the
+// learner to predict each call's result and handle before it shows them.
+std::unique_ptr<Desenho> desenho_html(const Rotulos &rotulos, const std::string &titulo,
+                                      bool exercicio = false);
 
 #endif

@@ -44,6 +44,8 @@ std::string escapa(const std::string &s) {
 
 const char abertura_da_pagina[] =
     "<script>document.documentElement.className = 'passo';</script>\n";
+const char abertura_do_exercicio[] =
+    "<script>document.documentElement.className = 'passo exercicio';</script>\n";
 
 // A text as a JSON string, safe inside a script element: no byte of it can
 // end the element or the string.
@@ -156,14 +158,85 @@ std::string dados_do_quadro(const Quadro &q, const Rotulos &r) {
            dados_das_mudancas(q.mudancas, c, r) + ",\"liberados\":" + lista(liberados) + "}";
 }
 
+// A question of the exercise: the field, its choices and the right one.
+std::string pergunta(const char *campo, const std::vector<std::string> &opcoes,
+                     const std::string &certa) {
+    std::string s = "{\"campo\":" + json(campo) + ",\"certa\":" + json(certa) + ",\"opcoes\":[";
+    for (std::size_t i = 0; i < opcoes.size(); i++) {
+        s += (i > 0 ? "," : "") + json(opcoes[i]);
+    }
+    return s + "]}";
+}
+
+std::vector<std::string> de_0_a(int ultimo) {
+    std::vector<std::string> numeros;
+    for (int i = 0; i <= ultimo; i++) {
+        numeros.push_back(std::to_string(i));
+    }
+    return numeros;
+}
+
+// What a call returns, as the exercise asks it: a number (a count for
+// tamanho_Deque, else 0 or 1), or the handle cria_Deque gives.
+std::string pergunta_do_retorno(const Quadro &q) {
+    const std::string dado = q.resultado.substr(0, q.resultado.find(';'));
+    if (q.chamada.find("cria_Deque") != std::string::npos) {
+        return pergunta("returns", {"a new handle", "NULL"}, dado);
+    }
+    const bool conta = q.chamada.compare(0, 13, "tamanho_Deque") == 0;
+    return pergunta("returns", de_0_a(conta ? std::max(q.cadeia.descritor.qtd, 1) + 1 : 1), dado);
+}
+
+// The blocks a learner may choose for inicio and final: NULL and every node
+// the frame or the one before it read, in the order they were made.
+std::vector<std::string> blocos(const Quadro &q, const Rotulos &r) {
+    std::vector<const NoVisto *> nos;
+    for (const auto *lidos : {&q.cadeia.frente, &q.cadeia.fundo, &q.mudancas.liberados}) {
+        std::transform(lidos->begin(), lidos->end(), std::back_inserter(nos),
+                       [](const NoVisto &n) { return &n; });
+    }
+    std::sort(nos.begin(), nos.end(),
+              [](const NoVisto *a, const NoVisto *b) { return a->numero < b->numero; });
+    std::vector<std::string> nomes{"NULL"};
+    std::transform(nos.begin(), nos.end(), std::back_inserter(nomes),
+                   [&](const NoVisto *n) { return r.de(n->endereco); });
+    return nomes;
+}
+
+// The exercise's questions on a frame of a call: what it returns, where it
+// returns something, and the handle's fields after it, where there is a
+// handle; none for a refused line.
+std::string perguntas(const Quadro &q, const Rotulos &r) {
+    std::vector<std::string> itens;
+    if (!q.erro.empty() || q.chamada == "fail_next_malloc") {
+        return "";
+    }
+    if (!q.resultado.empty()) {
+        itens.push_back(pergunta_do_retorno(q));
+    }
+    const Cadeia &c = q.cadeia;
+    if (c.estado == Cadeia::viva) {
+        const std::vector<std::string> nomes = blocos(q, r);
+        itens.push_back(pergunta("inicio", nomes, r.de(c.descritor.inicio)));
+        itens.push_back(pergunta("final", nomes, r.de(c.descritor.final)));
+        itens.push_back(
+            pergunta("qtd", de_0_a(c.descritor.qtd + 1), std::to_string(c.descritor.qtd)));
+    }
+    if (itens.empty()) {
+        return "";
+    }
+    return "<script type=\"application/json\" class=\"pergunta\">" + lista(itens) + "</script>\n";
+}
+
 class Html : public Desenho {
   public:
-    Html(const Rotulos &rotulos, const std::string &titulo) : rotulos_(rotulos) {
+    Html(const Rotulos &rotulos, const std::string &titulo, bool exercicio)
+        : rotulos_(rotulos), exercicio_(exercicio) {
         std::fputs("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
                    stdout);
         std::fputs(("<title>" + escapa(titulo) + "</title>\n").c_str(), stdout);
-        std::fputs(abertura_da_pagina, stdout);
+        std::fputs(exercicio ? abertura_do_exercicio : abertura_da_pagina, stdout);
         std::fputs("<style>\n", stdout);
         std::fputs(estilo_da_pagina, stdout);
         std::fputs("</style>\n", stdout);
@@ -175,12 +248,28 @@ class Html : public Desenho {
             "<button id=\"proximo\">Next</button><button id=\"ultimo\">Last</button> "
             "<span id=\"posicao\" aria-live=\"polite\"></span> <span id=\"dica\">(keys: left and "
             "right "
-            "arrows, Home, End)</span></nav>\n"
+            "arrows, Home, End)</span>",
+            stdout);
+        // The exercise's score, said aloud as it changes.
+        if (exercicio) {
+            std::fputs(" <span id=\"placar\" aria-live=\"polite\"></span>", stdout);
+        }
+        std::fputs(
+            "</nav>\n"
             "<p class=\"legenda\">In each drawing, <b>(was X)</b> marks a field the call "
             "changed, with its old value, <b>(new)</b> a node it made and <b>(freed)</b> one it "
             "freed, drawn once more below the chain; the list under the call says what it "
             "made, changed and freed.</p>\n",
             stdout);
+        if (exercicio) {
+            std::fputs(
+                "<p class=\"legenda\" id=\"instrucoes\">An exercise: before each call's frame, "
+                "predict what the call returns and what the handle holds after it, then "
+                "reveal the frame, which marks each answer right or wrong.</p>\n"
+                "<noscript><p>The exercise needs scripts: without them every frame is "
+                "shown, with its answers.</p></noscript>\n",
+                stdout);
+        }
     }
 
     void quadro(const Quadro &q) override {
@@ -233,7 +322,11 @@ class Html : public Desenho {
         }
         s += "<pre class=\"cadeia\">" + escapa(linhas_da_cadeia(q.cadeia, rotulos_)) + "</pre>\n";
         s += "<script type=\"application/json\" class=\"dados\">" + dados_do_quadro(q, rotulos_) +
-             "</script>\n</section>\n";
+             "</script>\n";
+        if (exercicio_) {
+            s += perguntas(q, rotulos_);
+        }
+        s += "</section>\n";
         std::fputs(s.c_str(), stdout);
     }
 
@@ -246,10 +339,12 @@ class Html : public Desenho {
 
   private:
     Rotulos rotulos_;
+    bool exercicio_;
 };
 
 } // namespace
 
-std::unique_ptr<Desenho> desenho_html(const Rotulos &rotulos, const std::string &titulo) {
-    return std::unique_ptr<Desenho>(new Html(rotulos, titulo));
+std::unique_ptr<Desenho> desenho_html(const Rotulos &rotulos, const std::string &titulo,
+                                      bool exercicio) {
+    return std::unique_ptr<Desenho>(new Html(rotulos, titulo, exercicio));
 }

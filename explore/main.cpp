@@ -43,12 +43,14 @@ bool saida_inteira() {
 
 void uso(std::FILE *saida) {
     std::fprintf(saida,
-                 "usage: %s [--html | --compact | --full] [--ascii | --unicode] [--addresses]\n"
-                 "       [--steps] [FILE | -]\n"
+                 "usage: %s [--html | --exercise | --compact | --full] [--ascii | --unicode]\n"
+                 "       [--addresses] [--steps] [FILE | -]\n"
                  "Draws a deque's chain of nodes after every call. Without FILE it runs the\n"
                  "demonstration's script; with FILE (- for standard input) it runs the calls\n"
                  "FILE holds, one a line:\n%s"
                  "  --html       one HTML page of every frame, instead of text\n"
+                 "  --exercise   the page as an exercise: predict each call's result and\n"
+                 "               handle, then reveal its frame\n"
                  "  --compact    the chain as a row of boxes, each record on a line, to fit\n"
                  "               a terminal (the form at a prompt)\n"
                  "  --full       each node a box of all its fields (the form elsewhere)\n"
@@ -61,6 +63,7 @@ void uso(std::FILE *saida) {
 
 struct Opcoes {
     bool html = false;
+    bool exercicio = false;
     int compacto = -1; // -1: at a prompt
     bool enderecos = false;
     bool passos = false;
@@ -80,8 +83,9 @@ int le_opcoes(int argc, char **argv, Opcoes &o) {
                         STUDENT_DEQUE_VERSION_MINOR, STUDENT_DEQUE_VERSION_PATCH,
                         STUDENT_DEQUE_VERSION_SNAPSHOT != 0 ? "+snapshot" : "");
             return saida_inteira() ? -1 : 1;
-        } else if (a == "--html") {
+        } else if (a == "--html" || a == "--exercise") {
             o.html = true;
+            o.exercicio = o.exercicio || a == "--exercise";
         } else if (a == "--compact" || a == "--full") {
             o.compacto = a == "--compact" ? 1 : 0;
         } else if (a == "--ascii" || a == "--unicode") {
@@ -241,7 +245,7 @@ int main(int argc, char **argv) {
         std::string("student_deque: ") +
         (o.arquivo == nullptr ? "the demonstration's script"
                               : (std::strcmp(o.arquivo, "-") == 0 ? "standard input" : o.arquivo));
-    std::unique_ptr<Desenho> desenho = o.html ? desenho_html(rotulos, titulo)
+    std::unique_ptr<Desenho> desenho = o.html ? desenho_html(rotulos, titulo, o.exercicio)
                                        : compacto(o)
                                            ? desenho_compacto(tracado, rotulos, colunas_do_terminal)
                                            : desenho_texto(tracado, rotulos);

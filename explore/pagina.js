@@ -169,9 +169,95 @@
   var quadros = document.getElementsByTagName('section');
   if (quadros.length === 0) { return; }
   var atual = 0, posicao = document.getElementById('posicao');
+
+  // The exercise: a frame with questions is shown first as its call and the
+  // questions; revealed, it marks each answer right or wrong, in words, and
+  // the score counts them. Nothing is kept or sent.
+  var exercicio = document.documentElement.classList.contains('exercicio');
+  var ASK = { returns: 'the call returns', inicio: 'inicio after it', final: 'final after it',
+              qtd: 'qtd after it' };
+  var placar = { certas: 0, respostas: 0, revelados: 0, quadros: 0 };
+  function perguntas(quadro) {
+    var dados = quadro.querySelector('script.pergunta');
+    return exercicio && dados ? JSON.parse(dados.textContent) : null;
+  }
+  function escolha(p) {
+    var sel = document.createElement('select');
+    sel.name = p.campo;
+    [''].concat(p.opcoes).forEach(function (o) {
+      var op = document.createElement('option');
+      op.value = o;
+      op.textContent = o || '?';
+      sel.appendChild(op);
+    });
+    return sel;
+  }
+  // The chain the call starts from, as the frame before left it, to predict
+  // from.
+  function antes(quadro, form) {
+    var anterior = quadro.previousElementSibling, pre = anterior && anterior.querySelector('pre.cadeia');
+    if (!pre || anterior.tagName !== 'SECTION') { return; }
+    var p = document.createElement('p'), copia = document.createElement('pre');
+    p.textContent = 'before the call:';
+    copia.className = 'antes';
+    copia.textContent = pre.textContent;
+    form.appendChild(p);
+    form.appendChild(copia);
+  }
+  function pergunta(quadro) {
+    var lista = perguntas(quadro);
+    if (!lista || quadro.classList.contains('pendente') || quadro.classList.contains('revelado')) { return; }
+    quadro.classList.add('pendente');
+    var form = document.createElement('form');
+    form.className = 'previsao';
+    antes(quadro, form);
+    lista.forEach(function (p) {
+      var rotulo = document.createElement('label'), veredito = document.createElement('span');
+      rotulo.textContent = ASK[p.campo] + ' ';
+      rotulo.appendChild(escolha(p));
+      veredito.className = 'veredito';
+      rotulo.appendChild(veredito);
+      form.appendChild(rotulo);
+    });
+    var botao = document.createElement('button');
+    botao.type = 'submit';
+    botao.textContent = 'Reveal';
+    form.appendChild(botao);
+    form.addEventListener('submit', function (e) { e.preventDefault(); revela(quadro, form, lista); });
+    // Enter on a choice reveals too, as it would in a text field.
+    form.addEventListener('keydown', function (e) {
+      if (e.key === 'Enter' && e.target.tagName === 'SELECT') { e.preventDefault(); revela(quadro, form, lista); }
+    });
+    quadro.querySelector('h2').insertAdjacentElement('afterend', form);
+  }
+  function revela(quadro, form, lista) {
+    if (!quadro.classList.contains('pendente')) { return; }
+    lista.forEach(function (p) {
+      var sel = form.elements[p.campo], certa = sel.value === p.certa;
+      var veredito = sel.parentNode.querySelector('.veredito');
+      veredito.textContent = certa ? ' right' : ' wrong: it is ' + p.certa;
+      veredito.className = 'veredito ' + (certa ? 'certa' : 'errada');
+      sel.disabled = true;
+      placar.certas += certa ? 1 : 0;
+      placar.respostas++;
+    });
+    form.querySelector('button').remove();
+    quadro.classList.remove('pendente');
+    quadro.classList.add('revelado');
+    placar.revelados++;
+    mostraPlacar();
+  }
+  function mostraPlacar() {
+    var texto = 'score: ' + placar.certas + ' of ' + placar.respostas + ' answers right';
+    document.getElementById('placar').textContent = placar.revelados === placar.quadros
+      ? 'every frame revealed, ' + texto : texto + ', ' + placar.revelados + ' of ' + placar.quadros +
+        ' frames revealed';
+  }
+
   function mostra(i) {
     quadros[atual].classList.remove('atual');
     atual = Math.max(0, Math.min(quadros.length - 1, i));
+    pergunta(quadros[atual]);
     desenha(quadros[atual]);
     quadros[atual].classList.add('atual');
     posicao.textContent = 'frame ' + (atual + 1) + ' of ' + quadros.length;
@@ -182,7 +268,8 @@
   document.getElementById('proximo').onclick = function () { mostra(atual + 1); };
   document.getElementById('ultimo').onclick = function () { mostra(quadros.length - 1); };
   document.addEventListener('keydown', function (e) {
-    if (e.altKey || e.ctrlKey || e.metaKey) { return; }
+    // Keys on a choice are the choice's.
+    if (e.altKey || e.ctrlKey || e.metaKey || e.target.tagName === 'SELECT') { return; }
     var passo = { ArrowLeft: atual - 1, ArrowRight: atual + 1, Home: 0, End: quadros.length - 1 };
     if (e.key in passo) { e.preventDefault(); mostra(passo[e.key]); }
   });
@@ -207,6 +294,10 @@
   });
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
     document.getElementById('dica').textContent = '(swipe left or right, or tap the buttons)';
+  }
+  if (exercicio) {
+    Array.prototype.forEach.call(quadros, function (q) { placar.quadros += perguntas(q) ? 1 : 0; });
+    mostraPlacar();
   }
   document.getElementById('controles').hidden = false;
   mostra(Math.max(0, pedido()));

@@ -7,7 +7,8 @@ Writes the page (with each call's steps) and the ASCII frames of the same
 run, then, with scripts on, steps through every frame with the arrow keys
 and checks that one frame shows at a time, with the nodes the text frame
 draws, the arrows between them and the marks of what the call changed;
-then tries Home, End, the four buttons and a call's steps. With scripts off, every
+then tries Home, End, the four buttons and a call's steps, and the page as an
+exercise, answered by keys and by clicks. With scripts off, every
 frame and its chain, as lines of text, must be visible. Nothing may be
 fetched.
 """
@@ -26,6 +27,7 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.select import Select
 from selenium.webdriver.common import utils
 
 
@@ -312,6 +314,88 @@ def check_steps(driver, url, failures):
         failures.append("frame 4, a query, has steps")
 
 
+def hidden_until_revealed(section):
+    """Whether a frame shows its call and questions, and none of what the
+    call gave or left."""
+    shown = [e.tag_name for e in section.find_elements(By.CSS_SELECTOR, ":scope > *")
+             if e.is_displayed()]
+    return shown == ["h2", "form"]
+
+
+def verdicts(section):
+    return [v.text for v in section.find_elements(By.CSS_SELECTOR, ".veredito")]
+
+
+def score(driver):
+    return driver.find_element(By.ID, "placar").text
+
+
+def check_exercise(driver, url, failures):
+    """The page as an exercise, of the sequence that calls every operation:
+    a frame shows its call, the chain before it and its questions only
+    until revealed; an answer
+    chosen by keys and revealed by Enter is marked right, one chosen and
+    revealed by clicks wrong, with the right one; the score counts them, and
+    at the end says every frame is revealed."""
+    driver.get(url)
+    first = driver.find_element(By.ID, "frame-1")
+    if not hidden_until_revealed(first):
+        failures.append("exercise: frame 1 shows more than its call and questions")
+    choice = first.find_element(By.CSS_SELECTOR, "select[name=returns]")
+    choice.send_keys("0")
+    choice.send_keys(Keys.ENTER)
+    if verdicts(first) != ["right"] or not first.find_element(By.CSS_SELECTOR, "pre.cadeia").get_attribute("textContent"):
+        failures.append("exercise: frame 1 answered 0 by keys gives %r" % verdicts(first))
+    if hidden_until_revealed(first) or not first.find_element(By.CSS_SELECTOR, "ul.mudancas").is_displayed():
+        failures.append("exercise: frame 1 is not shown once revealed")
+    total = driver.execute_script("return document.querySelectorAll('script.pergunta').length")
+    if score(driver) != "score: 1 of 1 answers right, 1 of %d frames revealed" % total:
+        failures.append("exercise: after one right answer the score is %r" % score(driver))
+    driver.find_element(By.TAG_NAME, "body").send_keys(Keys.ARROW_RIGHT)
+    second = driver.find_element(By.ID, "frame-2")
+    Select(second.find_element(By.CSS_SELECTOR, "select[name=returns]")).select_by_visible_text("0")
+    second.find_element(By.CSS_SELECTOR, "form.previsao button").click()
+    if verdicts(second) != ["wrong: it is 1"]:
+        failures.append("exercise: Deque_vazia on no deque answered 0 by clicks gives %r" % verdicts(second))
+    # Every other frame answered right, from its own questions, but qtd
+    # wrong wherever it is asked.
+    wrong = 1
+    count = len(driver.find_elements(By.CSS_SELECTOR, "section"))
+    for index in range(3, count + 1):
+        driver.execute_script("location.hash = '#frame-%d';" % index)
+        section = driver.find_element(By.ID, "frame-%d" % index)
+        asked = driver.execute_script(
+            "var d = document.querySelector('#frame-' + arguments[0] + ' script.pergunta');"
+            "return d ? JSON.parse(d.textContent) : [];", index)
+        for question in asked:
+            answer = question["certa"]
+            if question["campo"] == "qtd":
+                answer = next(o for o in question["opcoes"] if o != answer)
+                wrong += 1
+            Select(section.find_element(By.CSS_SELECTOR, "select[name=%s]" % question["campo"])) \
+                .select_by_visible_text(answer)
+        if asked:
+            before = driver.execute_script(
+                "var s = document.getElementById('frame-' + arguments[0]), a = s.querySelector('pre.antes');"
+                "return [a && a.textContent, s.previousElementSibling.querySelector('pre.cadeia').textContent];",
+                index)
+            if before[0] != before[1]:
+                failures.append("exercise: frame %d shows %r as the chain before the call, not %r"
+                                % (index, before[0], before[1]))
+            section.find_element(By.CSS_SELECTOR, "form.previsao button").click()
+            want = ["right" if q["campo"] != "qtd" else "wrong: it is " + q["certa"] for q in asked]
+            if verdicts(section) != want:
+                failures.append("exercise: frame %d gives %r, not %r" % (index, verdicts(section), want))
+        elif section.find_elements(By.CSS_SELECTOR, "form.previsao") or hidden_until_revealed(section):
+            failures.append("exercise: frame %d, with nothing to ask, asks" % index)
+    answers = driver.execute_script(
+        "return Array.prototype.reduce.call(document.querySelectorAll('script.pergunta'),"
+        " function (n, d) { return n + JSON.parse(d.textContent).length; }, 0)")
+    want = "every frame revealed, score: %d of %d answers right" % (answers - wrong, answers)
+    if score(driver) != want:
+        failures.append("exercise: at the end the score is %r, not %r" % (score(driver), want))
+
+
 def every_operation(driver, url, failures):
     """The page of the sequence that calls every operation: each frame's
     drawing marks what its list says the call changed, and a frame that
@@ -370,6 +454,9 @@ def main():
         sequence = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sequences", "every_operation.txt")
         with open(every, "wb") as out, open(sequence, "rb") as calls:
             subprocess.run([explore, "--html", "-"], stdin=calls, stdout=out, check=True)
+        exercise = os.path.join(work, "exercise.html")
+        with open(exercise, "wb") as out:
+            subprocess.run([explore, "--exercise", sequence], stdout=out, check=True)
         long_chain = os.path.join(work, "long_chain.html")
         sequence = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sequences", "long_chain.txt")
         with open(long_chain, "wb") as out, open(sequence, "rb") as calls:
@@ -380,6 +467,7 @@ def main():
                 run(driver, url, frames, failures)
                 if scripts:
                     every_operation(driver, "file://" + every, failures)
+                    check_exercise(driver, "file://" + exercise, failures)
                     check_fit(driver, "file://" + long_chain, failures)
                     check_fit(driver, url, failures)
                     check_touch(driver, url, failures)
