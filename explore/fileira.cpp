@@ -1,5 +1,7 @@
 #include "fileira.h"
 
+#include "traducao.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -55,9 +57,10 @@ Peca elo(bool prox, bool ant, const Setas &s) {
 
 // The nodes between the two ends, not read: the links that lead into them.
 Peca lacuna(long omitidos, bool prox, bool ant, const Setas &s) {
-    return peca("  " + std::to_string(omitidos) + " nodes",
+    return peca("  " + preenche(traduz("{1} nodes"), {std::to_string(omitidos)}),
                 prox ? " " + s.direita + " ...     " : "",
-                ant ? "     ... " + s.esquerda + " " : "", "  not drawn  ");
+                ant ? "     ... " + s.esquerda + " " : "",
+                "  " + std::string(traduz("not drawn")) + "  ");
 }
 
 // What each node's links hold, against the row: drawn, or written out.
@@ -117,7 +120,8 @@ std::vector<Unidade> unidades(const Cadeia &c, const std::vector<Lido> &lidos, c
         } else {
             antes = elo(lidos[i - 1].prox_na_fileira, n.ant_na_fileira, s);
         }
-        const std::string rotulo = r.de(n.no->endereco) + (novo(m, n.no->endereco) ? " (new)" : "");
+        const std::string rotulo =
+            r.de(n.no->endereco) + (novo(m, n.no->endereco) ? traduz(" (new)") : "");
         lista.push_back({antes, caixa(rotulo, t)});
     }
     const Lido &ultimo = lidos.back();
@@ -180,8 +184,8 @@ std::vector<std::string> registros(const std::vector<Lido> &lidos, const Mudanca
     }
     std::vector<std::string> nomes(todos.size());
     std::transform(todos.begin(), todos.end(), nomes.begin(), [&](const Lido &n) {
-        return r.de(n.no->endereco) + (n.liberado                ? " (freed)"
-                                       : novo(m, n.no->endereco) ? " (new)"
+        return r.de(n.no->endereco) + (n.liberado                ? traduz(" (freed)")
+                                       : novo(m, n.no->endereco) ? traduz(" (new)")
                                                                  : "");
     });
     const std::size_t w = std::accumulate(

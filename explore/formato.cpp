@@ -2,6 +2,7 @@
 
 #include "alocador.h"
 #include "passos.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -114,7 +115,7 @@ namespace {
 // the node's.
 std::string campo_de(const Mudanca &c, const Rotulos &r) {
     return std::string(c.campo) == "ant" || std::string(c.campo) == "prox"
-               ? r.de(c.dono) + "'s " + c.campo
+               ? preenche(traduz("{1}'s {2}"), {r.de(c.dono), c.campo})
                : std::string(c.campo);
 }
 
@@ -138,8 +139,9 @@ std::string liberado(const Mudancas &m, const NoVisto &n, const Rotulos &r) {
             apontavam.push_back(campo_de(c, r));
         }
     }
-    return r.de(n.endereco) +
-           (apontavam.empty() ? "" : ", which " + junta(apontavam, " and ") + " pointed at");
+    return r.de(n.endereco) + (apontavam.empty() ? ""
+                                                 : preenche(traduz(", which {1} pointed at"),
+                                                            {junta(apontavam, traduz(" and "))}));
 }
 
 // Each of a list, in words, joined.
@@ -153,12 +155,13 @@ std::string em_palavras(const Lista &lista, Palavras palavras, const char *entre
 // The nodes libera_Deque freed, as the frame before read them.
 std::string todos_os_nos(const Mudancas &m, const Rotulos &r) {
     if (m.liberados.empty()) {
-        return ", of which it had none";
+        return traduz(", of which it had none");
     }
     std::string texto = em_palavras(
         m.liberados, [&](const NoVisto &n) { return r.de(n.endereco); }, ", ");
     if (m.liberados_omitidos > 0) {
-        texto += " and the " + std::to_string(m.liberados_omitidos) + " between, not drawn";
+        texto += preenche(traduz(" and the {1} between, not drawn"),
+                          {std::to_string(m.liberados_omitidos)});
     }
     return ": " + texto;
 }
@@ -169,12 +172,13 @@ std::string feitos(const Mudancas &m, const Rotulos &r) {
     if (!m.feito_o_deque) {
         return nos;
     }
-    return nos.empty() ? "dq, an empty handle" : "dq, an empty handle, " + nos;
+    return nos.empty() ? traduz("dq, an empty handle")
+                       : preenche(traduz("dq, an empty handle, {1}"), {nos});
 }
 
 std::string liberados(const Mudancas &m, const Rotulos &r) {
     if (m.liberado_o_deque) {
-        return "dq and every node" + todos_os_nos(m, r);
+        return traduz("dq and every node") + todos_os_nos(m, r);
     }
     return em_palavras(
         m.liberados, [&](const NoVisto &n) { return liberado(m, n, r); }, "; ");
@@ -193,15 +197,16 @@ std::vector<std::string> resumo(const Mudancas &m, const Rotulos &r) {
             return campo_de(c, r) + " " + valor_antes(c, r) + " -> " + valor_depois(c, r);
         },
         ", ");
-    const std::pair<const char *, std::string> partes[] = {
-        {"made: ", feitos(m, r)}, {"changed: ", campos}, {"freed: ", liberados(m, r)}};
+    const std::pair<const char *, std::string> partes[] = {{traduz("made: "), feitos(m, r)},
+                                                           {traduz("changed: "), campos},
+                                                           {traduz("freed: "), liberados(m, r)}};
     for (const auto &parte : partes) {
         if (!parte.second.empty()) {
             linhas.push_back(parte.first + parte.second);
         }
     }
     if (m.nenhuma()) {
-        linhas.push_back("changed nothing in the deque");
+        linhas.push_back(traduz("changed nothing in the deque"));
     }
     return linhas;
 }
@@ -213,7 +218,7 @@ std::string valor_antes(const Mudanca &c, const Rotulos &r) {
 std::string era(const Mudancas &m, const void *dono, const char *campo, const Rotulos &r) {
     for (const Mudanca &c : m.campos) {
         if (c.dono == dono && std::string(c.campo) == campo) {
-            return " (was " + valor_antes(c, r) + ")";
+            return preenche(traduz(" (was {1})"), {valor_antes(c, r)});
         }
     }
     return "";
@@ -247,7 +252,8 @@ void cadeia_compacta(std::vector<std::string> &linhas, const Cadeia &c, const Mu
     const auto linha = [&](const NoVisto &n) { return no_compacto(n, m, r); };
     std::transform(c.frente.begin(), c.frente.end(), std::back_inserter(linhas), linha);
     if (c.omitidos > 0) {
-        linhas.push_back("... " + std::to_string(c.omitidos) + " nodes between, not drawn ...");
+        linhas.push_back(
+            preenche(traduz("... {1} nodes between, not drawn ..."), {std::to_string(c.omitidos)}));
     }
     std::transform(c.fundo.begin(), c.fundo.end(), std::back_inserter(linhas), linha);
 }
@@ -256,7 +262,7 @@ void cadeia_compacta(std::vector<std::string> &linhas, const Cadeia &c, const Mu
 // the steps have set so far.
 std::string no_fora(const Passo &p, const Rotulos &r) {
     if (p.no_liberado) {
-        return "no = " + r.de(p.no) + ", freed";
+        return preenche(traduz("no = {1}, freed"), {r.de(p.no)});
     }
     std::string ligacoes;
     if (p.ant_posto) {
@@ -265,7 +271,9 @@ std::string no_fora(const Passo &p, const Rotulos &r) {
     if (p.prox_posto) {
         ligacoes += std::string(ligacoes.empty() ? "" : ", ") + "prox " + r.de(p.campos_do_no.prox);
     }
-    return "no = " + r.de(p.no) + ", not in the chain" + (ligacoes.empty() ? "" : ": " + ligacoes);
+    return ligacoes.empty()
+               ? preenche(traduz("no = {1}, not in the chain"), {r.de(p.no)})
+               : preenche(traduz("no = {1}, not in the chain: {2}"), {r.de(p.no), ligacoes});
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 // are never laid out, and only the frame shown is drawn, so that a page of
 // a hundred thousand calls opens.
 #include "desenho.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -72,12 +74,15 @@ std::string json(const std::string &s) {
 // for the nodes between the two ends that were not.
 std::string linhas_da_cadeia(const Cadeia &c, const Rotulos &r) {
     if (c.estado != Cadeia::viva) {
-        return c.estado == Cadeia::liberada ? "dq is released: the handle and every node are freed."
-                                            : "dq = NULL: there is no deque.";
+        return std::string(c.estado == Cadeia::liberada
+                               ? traduz("dq is released: the handle and every node are freed")
+                               : traduz("dq = NULL: there is no deque")) +
+               ".";
     }
-    std::string s = (r.enderecos ? "Deque at " + r.de(c.dq) : std::string("Deque dq")) +
-                    ": inicio " + r.de(c.descritor.inicio) + ", final " + r.de(c.descritor.final) +
-                    ", qtd " + std::to_string(c.descritor.qtd);
+    std::string s =
+        (r.enderecos ? preenche(traduz("Deque at {1}"), {r.de(c.dq)}) : std::string("Deque dq")) +
+        ": inicio " + r.de(c.descritor.inicio) + ", final " + r.de(c.descritor.final) + ", qtd " +
+        std::to_string(c.descritor.qtd);
     auto linha = [&](const NoVisto &n) {
         const aluno &d = n.campos.dados;
         s += "\n" + r.de(n.endereco) + ": ant " + r.de(n.campos.ant) + ", dados {" +
@@ -181,7 +186,7 @@ std::vector<std::string> de_0_a(int ultimo) {
 std::string pergunta_do_retorno(const Quadro &q) {
     const std::string dado = q.resultado.substr(0, q.resultado.find(';'));
     if (q.chamada.find("cria_Deque") != std::string::npos) {
-        return pergunta("returns", {"a new handle", "NULL"}, dado);
+        return pergunta("returns", {traduz("a new handle"), "NULL"}, dado);
     }
     const bool conta = q.chamada.compare(0, 13, "tamanho_Deque") == 0;
     return pergunta("returns", de_0_a(conta ? std::max(q.cadeia.descritor.qtd, 1) + 1 : 1), dado);
@@ -232,9 +237,14 @@ class Html : public Desenho {
   public:
     Html(const Rotulos &rotulos, const std::string &titulo, bool exercicio)
         : rotulos_(rotulos), exercicio_(exercicio) {
-        std::fputs("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                   "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
-                   stdout);
+        // TRANSLATORS: the page's language, as HTML's lang attribute names it.
+        std::fputs(
+            preenche("<!DOCTYPE html>\n<html lang=\"{1}\">\n<head>\n<meta charset=\"utf-8\">\n"
+                     "<meta name=\"viewport\" content=\"width=device-width, "
+                     "initial-scale=1\">\n",
+                     {traduz("en")})
+                .c_str(),
+            stdout);
         std::fputs(("<title>" + escapa(titulo) + "</title>\n").c_str(), stdout);
         std::fputs(exercicio ? abertura_do_exercicio : abertura_da_pagina, stdout);
         std::fputs("<style>\n", stdout);
@@ -243,33 +253,38 @@ class Html : public Desenho {
         std::fputs("</head>\n<body>\n", stdout);
         std::fputs(("<h1>" + escapa(titulo) + "</h1>\n").c_str(), stdout);
         std::fputs(
-            "<nav id=\"controles\" hidden><button id=\"primeiro\">First</button>"
-            "<button id=\"anterior\">Previous</button>"
-            "<button id=\"proximo\">Next</button><button id=\"ultimo\">Last</button> "
-            "<span id=\"posicao\" aria-live=\"polite\"></span> <span id=\"dica\">(keys: left and "
-            "right "
-            "arrows, Home, End)</span>",
+            preenche("<nav id=\"controles\" hidden><button id=\"primeiro\">{1}</button>"
+                     "<button id=\"anterior\">{2}</button><button id=\"proximo\">{3}</button>"
+                     "<button id=\"ultimo\">{4}</button> <span id=\"posicao\" "
+                     "aria-live=\"polite\"></span> <span id=\"dica\">{5}</span>",
+                     {traduz("First"), traduz("Previous"), traduz("Next"), traduz("Last"),
+                      traduz("(keys: left and right arrows, Home, End)")})
+                .c_str(),
             stdout);
         // The exercise's score, said aloud as it changes.
         if (exercicio) {
             std::fputs(" <span id=\"placar\" aria-live=\"polite\"></span>", stdout);
         }
-        std::fputs(
-            "</nav>\n"
-            "<p class=\"legenda\">In each drawing, <b>(was X)</b> marks a field the call "
-            "changed, with its old value, <b>(new)</b> a node it made and <b>(freed)</b> one it "
-            "freed, drawn once more below the chain; the list under the call says what it "
-            "made, changed and freed.</p>\n",
-            stdout);
+        std::fputs("</nav>\n<p class=\"legenda\">", stdout);
+        std::fputs(traduz("In each drawing, <b>(was X)</b> marks a field the call changed, with "
+                          "its old value, <b>(new)</b> a node it made and <b>(freed)</b> one it "
+                          "freed, drawn once more below the chain; the list under the call says "
+                          "what it made, changed and freed."),
+                   stdout);
+        std::fputs("</p>\n", stdout);
         if (exercicio) {
-            std::fputs(
-                "<p class=\"legenda\" id=\"instrucoes\">An exercise: before each call's frame, "
-                "predict what the call returns and what the handle holds after it, then "
-                "reveal the frame, which marks each answer right or wrong.</p>\n"
-                "<noscript><p>The exercise needs scripts: without them every frame is "
-                "shown, with its answers.</p></noscript>\n",
-                stdout);
+            std::fputs("<p class=\"legenda\" id=\"instrucoes\">", stdout);
+            std::fputs(traduz("An exercise: before each call's frame, predict what the call "
+                              "returns and what the handle holds after it, then reveal the "
+                              "frame, which marks each answer right or wrong."),
+                       stdout);
+            std::fputs("</p>\n<noscript><p>", stdout);
+            std::fputs(traduz("The exercise needs scripts: without them every frame is shown, "
+                              "with its answers."),
+                       stdout);
+            std::fputs("</p></noscript>\n", stdout);
         }
+        textos_do_script();
     }
 
     void quadro(const Quadro &q) override {
@@ -279,17 +294,21 @@ class Html : public Desenho {
             s += escapa(q.origem) + ": ";
         }
         if (!q.erro.empty()) {
-            s += "<span class=\"erro\">refused: " + escapa(q.erro) +
-                 "</span></h2>\n<p>the line: <code>" + escapa(legivel(q.linha_recusada)) +
-                 "</code></p>\n";
+            s += "<span class=\"erro\">" + preenche(traduz("refused: {1}"), {escapa(q.erro)}) +
+                 "</span></h2>\n<p>" +
+                 preenche(traduz("the line: {1}"),
+                          {"<code>" + escapa(legivel(q.linha_recusada)) + "</code>"}) +
+                 "</p>\n";
         } else {
             s += "<code>" + escapa(q.chamada) + "</code></h2>\n";
         }
         if (!q.resultado.empty()) {
-            s += "<p>returns <code>" + escapa(q.resultado) + "</code></p>\n";
+            s += "<p>" +
+                 preenche(traduz("returns {1}"), {"<code>" + escapa(q.resultado) + "</code>"}) +
+                 "</p>\n";
         }
         if (q.falha_pendente) {
-            s += "<p>(the next malloc will return NULL)</p>\n";
+            s += "<p>" + escapa(traduz("(the next malloc will return NULL)")) + "</p>\n";
         }
         const std::vector<std::string> linhas = resumo(q.mudancas, rotulos_);
         if (!linhas.empty()) {
@@ -300,25 +319,26 @@ class Html : public Desenho {
             s += "</ul>\n";
         }
         if (!q.passos.empty()) {
-            s += "<details class=\"passos\"><summary>the call's " +
-                 std::to_string(q.passos.size()) +
-                 " steps, as the module's code makes them</summary>\n<pre class=\"passos\">";
+            s += "<details class=\"passos\"><summary>" +
+                 escapa(preenche(traduz("the call's {1} steps, as the module's code makes them"),
+                                 {std::to_string(q.passos.size())})) +
+                 "</summary>\n<pre class=\"passos\">";
             for (const std::string &l : linhas_dos_passos(q.passos, rotulos_)) {
                 s += escapa(l) + "\n";
             }
             s += "</pre></details>\n";
         }
         if (q.copiou) {
-            s += "<p>al, the record the query copied out:</p>\n<pre class=\"copia\">" +
-                 escapa(registro(q.copia)) + "</pre>\n";
+            s += "<p>" + escapa(traduz("al, the record the query copied out:")) +
+                 "</p>\n<pre class=\"copia\">" + escapa(registro(q.copia)) + "</pre>\n";
         }
         if (!q.impresso.empty()) {
-            s += "<p>the call printed:</p>\n<pre class=\"impresso\">" + escapa(q.impresso) +
-                 "</pre>\n";
+            s += "<p>" + escapa(traduz("the call printed:")) + "</p>\n<pre class=\"impresso\">" +
+                 escapa(q.impresso) + "</pre>\n";
         }
         if (!q.impresso_depois.empty()) {
-            s += "<p>the demo's script printed, after the call:</p>\n<pre class=\"impresso\">" +
-                 escapa(q.impresso_depois) + "</pre>\n";
+            s += "<p>" + escapa(traduz("the demo's script printed, after the call:")) +
+                 "</p>\n<pre class=\"impresso\">" + escapa(q.impresso_depois) + "</pre>\n";
         }
         s += "<pre class=\"cadeia\">" + escapa(linhas_da_cadeia(q.cadeia, rotulos_)) + "</pre>\n";
         s += "<script type=\"application/json\" class=\"dados\">" + dados_do_quadro(q, rotulos_) +
@@ -338,6 +358,35 @@ class Html : public Desenho {
     }
 
   private:
+    // The words the page's script writes, in the page's language: a JSON
+    // object of templates, each value in for its {1}.
+    static void textos_do_script() {
+        const std::pair<const char *, const char *> textos[] = {
+            {"era", traduz(" (was {1})")},
+            {"novo", traduz(" (new)")},
+            {"liberado", traduz(" (freed)")},
+            {"nos", traduz("{1} nodes")},
+            {"omitidos", traduz("not drawn")},
+            {"posicao", traduz("frame {1} of {2}")},
+            {"toque", traduz("(swipe left or right, or tap the buttons)")},
+            {"returns", traduz("the call returns")},
+            {"inicio", traduz("inicio after it")},
+            {"final", traduz("final after it")},
+            {"qtd", traduz("qtd after it")},
+            {"antes", traduz("before the call:")},
+            {"revela", traduz("Reveal")},
+            {"certa", traduz("right")},
+            {"errada", traduz("wrong: it is {1}")},
+            {"placar", traduz("score: {1} of {2} answers right, {3} of {4} frames revealed")},
+            {"fim", traduz("every frame revealed, score: {1} of {2} answers right")},
+        };
+        std::string s = "<script type=\"application/json\" id=\"textos\">{";
+        for (const auto &t : textos) {
+            s += std::string(s.back() == '{' ? "\n" : ",\n") + json(t.first) + ":" + json(t.second);
+        }
+        std::fputs((s + "}</script>\n").c_str(), stdout);
+    }
+
     Rotulos rotulos_;
     bool exercicio_;
 };

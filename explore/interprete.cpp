@@ -1,5 +1,7 @@
 #include "interprete.h"
 
+#include "traducao.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -27,7 +29,7 @@ bool divide(const std::string &texto, std::vector<std::string> &palavras, std::s
             std::string palavra;
             for (i++;; i++) {
                 if (i >= texto.size()) {
-                    erro = "a name's closing double quote is missing";
+                    erro = traduz("a name's closing double quote is missing");
                     return false;
                 }
                 if (texto[i] == '"') {
@@ -56,13 +58,14 @@ bool divide(const std::string &texto, std::vector<std::string> &palavras, std::s
 bool numero_inteiro(const std::string &s, int &valor, std::string &erro) {
     std::size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
     if (i == s.size() || s.find_first_not_of("0123456789", i) != std::string::npos) {
-        erro = "the registration number '" + s + "' is not a whole number";
+        erro = preenche(traduz("the registration number '{1}' is not a whole number"), {s});
         return false;
     }
     errno = 0;
     const long long v = std::strtoll(s.c_str(), nullptr, 10);
     if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
-        erro = "the registration number " + s + " is out of range (-2147483648 to 2147483647)";
+        erro = preenche(
+            traduz("the registration number {1} is out of range (-2147483648 to 2147483647)"), {s});
         return false;
     }
     valor = static_cast<int>(v);
@@ -92,13 +95,14 @@ bool numero_real(const std::string &s, const char *qual, float &valor, std::stri
         j = e > k ? e : std::string::npos;
     }
     if (digitos == 0 || j != s.size()) {
-        erro = std::string("the mark ") + qual + " '" + s + "' is not a number";
+        erro = preenche(traduz("the mark {1} '{2}' is not a number"), {qual, s});
         return false;
     }
     valor = std::strtof(s.c_str(), nullptr);
     if (std::isinf(valor)) {
-        erro = std::string("the mark ") + qual + " " + s +
-               " is out of range (a float holds up to about 3.4e38)";
+        erro =
+            preenche(traduz("the mark {1} {2} is out of range (a float holds up to about 3.4e38)"),
+                     {qual, s});
         return false;
     }
     // A mark that is not 0 but that a float holds only as 0, or with fewer
@@ -106,8 +110,9 @@ bool numero_real(const std::string &s, const char *qual, float &valor, std::stri
     const bool zero_escrito = s.find_first_of("123456789") == std::string::npos ||
                               s.find_first_of("123456789") > s.find_first_of("eE");
     if (std::fpclassify(valor) == FP_SUBNORMAL || (valor == 0.0F && !zero_escrito)) {
-        erro = std::string("the mark ") + qual + " " + s +
-               " is out of range (a float holds down to about 1.2e-38, and 0)";
+        erro = preenche(
+            traduz("the mark {1} {2} is out of range (a float holds down to about 1.2e-38, and 0)"),
+            {qual, s});
         return false;
     }
     return true;
@@ -247,9 +252,10 @@ std::string operacoes_aceitas() {
                      ? linha + "\n"
                      : linha + std::string(36 - std::min<std::size_t>(linha.size(), 35), ' ');
     }
-    return texto + "M is the registration number, N the name (in double quotes if it holds a\n"
-                   "space), A B C the three marks. fail_next_malloc makes the next allocation\n"
-                   "return NULL. A # starts a comment.\n";
+    return texto +
+           traduz("M is the registration number, N the name (in double quotes if it holds a\n"
+                  "space), A B C the three marks. fail_next_malloc makes the next allocation\n"
+                  "return NULL. A # starts a comment.\n");
 }
 
 Interprete::Interprete(Sessao &sessao) : sessao_(sessao) {
@@ -266,7 +272,7 @@ void Interprete::abandona() {
 
 void Interprete::fim() {
     if (dq_ != nullptr) {
-        sessao_.origem("end of input");
+        sessao_.origem(traduz("end of input"));
         sessao_.libera_Deque(dq_);
         dq_ = nullptr;
     }
@@ -274,7 +280,7 @@ void Interprete::fim() {
 
 bool Interprete::executa(const std::string &texto, unsigned long numero, std::string &erro) {
     std::vector<std::string> palavras;
-    sessao_.origem("line " + std::to_string(numero));
+    sessao_.origem(preenche(traduz("line {1}"), {std::to_string(numero)}));
     bool aceita = divide(texto, palavras, erro);
     if (aceita && palavras.empty()) {
         return true;
@@ -284,8 +290,9 @@ bool Interprete::executa(const std::string &texto, unsigned long numero, std::st
         return true;
     }
     if (aceita && liberado_ != 0 && palavras[0] != "cria_Deque") {
-        erro = "the deque was released on line " + std::to_string(liberado_) +
-               ": only cria_Deque, for a new one, may follow libera_Deque";
+        erro = preenche(traduz("the deque was released on line {1}: only cria_Deque, for a new "
+                               "one, may follow libera_Deque"),
+                        {std::to_string(liberado_)});
         aceita = false;
     }
     if (aceita) {
@@ -315,12 +322,12 @@ bool Interprete::le_registro(const std::vector<std::string> &argumentos, aluno &
     }
     const std::string &nome = argumentos[1];
     if (nome.size() >= sizeof al.nome) {
-        erro = "the name is " + std::to_string(nome.size()) +
-               " bytes long, and a record holds at most " + std::to_string(sizeof al.nome - 1);
+        erro = preenche(traduz("the name is {1} bytes long, and a record holds at most {2}"),
+                        {std::to_string(nome.size()), std::to_string(sizeof al.nome - 1)});
         return false;
     }
     if (nome.find('\0') != std::string::npos) {
-        erro = "the name holds a NUL byte";
+        erro = traduz("the name holds a NUL byte");
         return false;
     }
     std::memcpy(al.nome, nome.data(), nome.size());
@@ -334,21 +341,25 @@ bool Interprete::chama(const std::string &operacao, const std::vector<std::strin
     const Operacao *op = procura(operacao);
     if (op == nullptr) {
         const char *perto = mais_perto(operacao);
-        erro = "unknown operation '" + operacao + "'" +
-               (perto != nullptr ? std::string(": did you mean ") + perto + "?" : std::string()) +
-               " (help lists them)";
+        erro =
+            perto != nullptr
+                ? preenche(traduz("unknown operation '{1}': did you mean {2}? (help lists them)"),
+                           {operacao, perto})
+                : preenche(traduz("unknown operation '{1}' (help lists them)"), {operacao});
         return false;
     }
     if (argumentos.size() != quantos_argumentos(*op)) {
-        erro = operacao + " takes " +
-               (quantos_argumentos(*op) == 0 ? std::string("no arguments")
-                                             : "5 arguments (matricula, nome, n1, n2, n3)") +
-               ", not " + std::to_string(argumentos.size());
+        erro =
+            preenche(quantos_argumentos(*op) == 0
+                         ? traduz("{1} takes no arguments, not {2}")
+                         : traduz("{1} takes 5 arguments (matricula, nome, n1, n2, n3), not {2}"),
+                     {operacao, std::to_string(argumentos.size())});
         return false;
     }
     if (operacao == "cria_Deque" && dq_ != nullptr) {
-        erro = "the deque of line " + std::to_string(criado_) +
-               " is still held: another cria_Deque would lose it";
+        erro = preenche(
+            traduz("the deque of line {1} is still held: another cria_Deque would lose it"),
+            {std::to_string(criado_)});
         return false;
     }
     aluno lido{};

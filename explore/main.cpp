@@ -4,6 +4,7 @@
 #include "desenho.h"
 #include "interprete.h"
 #include "roteiro.h"
+#include "traducao.h"
 
 #include <cerrno>
 #include <clocale>
@@ -29,6 +30,11 @@ namespace {
 
 const char programa[] = "student_deque_explore";
 
+// A message on standard error, under the program's name.
+void erro(const std::string &mensagem) {
+    std::fprintf(stderr, "%s: %s\n", programa, mensagem.c_str());
+}
+
 // Flushes standard output; false, with the cause reported, if anything
 // written to it was lost.
 bool saida_inteira() {
@@ -36,29 +42,42 @@ bool saida_inteira() {
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         return true;
     }
-    std::fprintf(stderr, "%s: cannot write the output: %s\n", programa,
-                 std::strerror(errno != 0 ? errno : EIO));
+    erro(preenche(traduz("cannot write the output: {1}"),
+                  {std::strerror(errno != 0 ? errno : EIO)}));
     return false;
 }
 
 void uso(std::FILE *saida) {
-    std::fprintf(saida,
-                 "usage: %s [--html | --exercise | --compact | --full] [--ascii | --unicode]\n"
-                 "       [--addresses] [--steps] [FILE | -]\n"
-                 "Draws a deque's chain of nodes after every call. Without FILE it runs the\n"
-                 "demonstration's script; with FILE (- for standard input) it runs the calls\n"
-                 "FILE holds, one a line:\n%s"
-                 "  --html       one HTML page of every frame, instead of text\n"
-                 "  --exercise   the page as an exercise: predict each call's result and\n"
-                 "               handle, then reveal its frame\n"
-                 "  --compact    the chain as a row of boxes, each record on a line, to fit\n"
-                 "               a terminal (the form at a prompt)\n"
-                 "  --full       each node a box of all its fields (the form elsewhere)\n"
-                 "  --ascii      draw with ASCII characters only\n"
-                 "  --unicode    draw with box-drawing characters\n"
-                 "  --addresses  name the blocks by their addresses, not dq, #1, #2...\n"
-                 "  --steps      show each step inside an insertion or a removal\n",
-                 programa, operacoes_aceitas().c_str());
+    std::fputs(
+        preenche(
+            traduz("usage: {1} [--html | --exercise | --compact | --full] [--ascii | --unicode]\n"
+                   "       [--addresses] [--steps] [FILE | -]\n"
+                   "Draws a deque's chain of nodes after every call. Without FILE it runs the\n"
+                   "demonstration's script; with FILE (- for standard input) it runs the calls\n"
+                   "FILE holds, one a line:\n"),
+            {programa})
+            .c_str(),
+        saida);
+    std::fputs(operacoes_aceitas().c_str(), saida);
+    std::fputs(traduz("  --html       one HTML page of every frame, instead of text\n"
+                      "  --exercise   the page as an exercise: predict each call's result and\n"
+                      "               handle, then reveal its frame\n"
+                      "  --compact    the chain as a row of boxes, each record on a line, to fit\n"
+                      "               a terminal (the form at a prompt)\n"
+                      "  --full       each node a box of all its fields (the form elsewhere)\n"
+                      "  --ascii      draw with ASCII characters only\n"
+                      "  --unicode    draw with box-drawing characters\n"
+                      "  --addresses  name the blocks by their addresses, not dq, #1, #2...\n"
+                      "  --steps      show each step inside an insertion or a removal\n"),
+               saida);
+#ifdef STUDENT_DEQUE_GETTEXT
+    std::fputs(
+        traduz("Messages are in the language that LANGUAGE, LC_ALL, LC_MESSAGES or LANG\n"
+               "asks for, where a translation is installed (Brazilian Portuguese, pt_BR).\n"),
+        saida);
+#else
+    std::fputs("Messages are in English: this build has no translations.\n", saida);
+#endif
 }
 
 struct Opcoes {
@@ -95,9 +114,9 @@ int le_opcoes(int argc, char **argv, Opcoes &o) {
         } else if (a == "--steps") {
             o.passos = true;
         } else if ((a.size() > 1 && a[0] == '-') || o.arquivo != nullptr) {
-            std::fprintf(stderr, "%s: %s '%s'\n", programa,
-                         o.arquivo != nullptr ? "one FILE only, not also" : "unknown option",
-                         argv[i]);
+            erro(preenche(o.arquivo != nullptr ? traduz("one FILE only, not also '{1}'")
+                                               : traduz("unknown option '{1}'"),
+                          {a}));
             uso(stderr);
             return 2;
         } else {
@@ -107,16 +126,12 @@ int le_opcoes(int argc, char **argv, Opcoes &o) {
     return 0;
 }
 
-// Box-drawing characters where the terminal's encoding is UTF-8.
+// Box-drawing characters where the terminal's encoding is UTF-8 (the
+// locale's character type is the environment's by now).
 Tracado tracado_do_terminal() {
 #ifdef _WIN32
     return GetConsoleOutputCP() == CP_UTF8 ? Tracado::unicode : Tracado::ascii;
 #else
-    // Only the character type is taken from the environment: numbers are
-    // read and printed as in C.
-    if (std::setlocale(LC_CTYPE, "") == nullptr) {
-        return Tracado::ascii;
-    }
     const char *codigo = nl_langinfo(CODESET);
     return std::strcmp(codigo, "UTF-8") == 0 ? Tracado::unicode : Tracado::ascii;
 #endif
@@ -187,14 +202,14 @@ int sequencia(Sessao &sessao, const char *arquivo) {
     const bool padrao = std::strcmp(arquivo, "-") == 0;
     std::FILE *entrada = padrao ? stdin : std::fopen(arquivo, "r");
     if (entrada == nullptr) {
-        std::fprintf(stderr, "%s: cannot open %s: %s\n", programa, arquivo, std::strerror(errno));
+        erro(preenche(traduz("cannot open {1}: {2}"), {arquivo, std::strerror(errno)}));
         return 1;
     }
     const bool interativo = padrao && isatty(0) != 0;
-    const char *nome = padrao ? "standard input" : arquivo;
+    const std::string nome = padrao ? traduz("standard input") : arquivo;
     Interprete interprete(sessao);
     std::string linha;
-    std::string erro;
+    std::string motivo;
     unsigned long numero = 0;
     int status = 0;
     while (status == 0 && le_linha(entrada, interativo, linha)) {
@@ -203,15 +218,16 @@ int sequencia(Sessao &sessao, const char *arquivo) {
         if (numero == 1 && linha.compare(0, 3, "\xEF\xBB\xBF") == 0) {
             linha.erase(0, 3);
         }
-        if (!interprete.executa(linha, numero, erro)) {
+        if (!interprete.executa(linha, numero, motivo)) {
             std::fflush(stdout);
-            std::fprintf(stderr, "%s: %s:%lu: %s\n", programa, nome, numero, erro.c_str());
+            std::fprintf(stderr, "%s: %s:%lu: %s\n", programa, nome.c_str(), numero,
+                         motivo.c_str());
             status = interativo ? 0 : 1;
         }
         sessao.conclui();
     }
     if (status == 0 && std::ferror(entrada) != 0) {
-        std::fprintf(stderr, "%s: cannot read %s: %s\n", programa, nome, std::strerror(errno));
+        erro(preenche(traduz("cannot read {1}: {2}"), {nome, std::strerror(errno)}));
         status = 1;
     }
     if (status == 0) {
@@ -226,6 +242,12 @@ int sequencia(Sessao &sessao, const char *arquivo) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Only the character type and the messages' language are taken from
+    // the environment: numbers are read and printed as in C.
+#ifndef _WIN32
+    std::setlocale(LC_CTYPE, "");
+#endif
+    traducao_do_ambiente();
     Opcoes o;
     const int pedido = le_opcoes(argc, argv, o);
     if (pedido != 0) {
@@ -235,16 +257,17 @@ int main(int argc, char **argv) {
                                           : (o.tracado == 1 ? Tracado::unicode : Tracado::ascii);
     Captura captura;
     if (!captura.aberta()) {
-        std::fprintf(stderr, "%s: cannot make a temporary file for what the calls print: %s\n",
-                     programa, std::strerror(errno));
+        erro(preenche(traduz("cannot make a temporary file for what the calls print: {1}"),
+                      {std::strerror(errno)}));
         return 1;
     }
     Rotulos rotulos;
     rotulos.enderecos = o.enderecos;
     const std::string titulo =
         std::string("student_deque: ") +
-        (o.arquivo == nullptr ? "the demonstration's script"
-                              : (std::strcmp(o.arquivo, "-") == 0 ? "standard input" : o.arquivo));
+        (o.arquivo == nullptr
+             ? traduz("the demonstration's script")
+             : (std::strcmp(o.arquivo, "-") == 0 ? traduz("standard input") : o.arquivo));
     std::unique_ptr<Desenho> desenho = o.html ? desenho_html(rotulos, titulo, o.exercicio)
                                        : compacto(o)
                                            ? desenho_compacto(tracado, rotulos, colunas_do_terminal)
@@ -263,7 +286,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     if (!capturou) {
-        std::fprintf(stderr, "%s: what a call printed could not be kept whole\n", programa);
+        erro(traduz("what a call printed could not be kept whole"));
         return 1;
     }
     return status;

@@ -6,6 +6,13 @@
 (function () {
   'use strict';
   var NS = 'http://www.w3.org/2000/svg', LINHA = 18, LETRA = 7.9, TOPO = 140, VAO = 70;
+  // The words the script writes, in the page's language: each a template
+  // whose {1}, {2}... take the values given.
+  var TEXTOS = JSON.parse(document.getElementById('textos').textContent);
+  function t(chave) {
+    var valores = Array.prototype.slice.call(arguments, 1);
+    return TEXTOS[chave].replace(/\{(\d)\}/g, function (m, n) { return valores[n - 1]; });
+  }
   function el(pai, nome, atributos, texto) {
     var e = document.createElementNS(NS, nome);
     for (var a in atributos) { e.setAttribute(a, atributos[a]); }
@@ -21,7 +28,7 @@
     linhas.forEach(function (l, i) {
       var antes = mudou && mudou[rotulo + '.' + l.split(' ')[0]];
       el(g, 'text', { x: x + 8, y: y + 22 + LINHA * (i + 1), 'class': antes ? 'mudou' : '' },
-         antes ? l + ' (was ' + antes + ')' : l);
+         antes ? l + t('era', antes) : l);
     });
     return g;
   }
@@ -134,10 +141,10 @@
       v.w = v.linhas ? w : 150;
       var feito = cadeia.novos.indexOf(v.rotulo) >= 0;
       if (v.linhas) {
-        v.g = caixa(svg, x, TOPO, w, h, v.rotulo + (feito ? ' (new)' : ''), v.linhas, feito ? 'no novo' : 'no',
+        v.g = caixa(svg, x, TOPO, w, h, v.rotulo + (feito ? t('novo') : ''), v.linhas, feito ? 'no novo' : 'no',
                     v.rotulo, mudou);
       }
-      else { v.g = caixa(svg, x, TOPO, v.w, h, v.omitidos + ' nodes', ['', 'not drawn'], 'omitidos', ''); }
+      else { v.g = caixa(svg, x, TOPO, v.w, h, t('nos', v.omitidos), ['', t('omitidos')], 'omitidos', ''); }
       x += v.w + VAO;
     });
     var yAnt = TOPO + 22 + LINHA - 4, yProx = TOPO + 22 + LINHA * 8 - 4;
@@ -149,7 +156,7 @@
     var fundo = coluna ? vagas[vagas.length - 1].y + h + 50 : TOPO + h, yLiberado = fundo + 40;
     cadeia.liberados.forEach(function (v, k) {
       var lx = coluna ? 60 : 100 + k * (w + VAO), ly = coluna ? yLiberado + k * (h + 30) : yLiberado;
-      caixa(svg, lx, ly, w, h, v.rotulo + ' (freed)', v.linhas, 'no liberado', v.rotulo);
+      caixa(svg, lx, ly, w, h, v.rotulo + t('liberado'), v.linhas, 'no liberado', v.rotulo);
       if (coluna) { x = Math.max(x, lx + w); }
     });
     var largura = Math.max(x + 40, dq.x + dq.w + 40), altura = vagas.length ? fundo + 20 : dq.h + 30;
@@ -174,8 +181,6 @@
   // questions; revealed, it marks each answer right or wrong, in words, and
   // the score counts them. Nothing is kept or sent.
   var exercicio = document.documentElement.classList.contains('exercicio');
-  var ASK = { returns: 'the call returns', inicio: 'inicio after it', final: 'final after it',
-              qtd: 'qtd after it' };
   var placar = { certas: 0, respostas: 0, revelados: 0, quadros: 0 };
   function perguntas(quadro) {
     var dados = quadro.querySelector('script.pergunta');
@@ -198,7 +203,7 @@
     var anterior = quadro.previousElementSibling, pre = anterior && anterior.querySelector('pre.cadeia');
     if (!pre || anterior.tagName !== 'SECTION') { return; }
     var p = document.createElement('p'), copia = document.createElement('pre');
-    p.textContent = 'before the call:';
+    p.textContent = t('antes');
     copia.className = 'antes';
     copia.textContent = pre.textContent;
     form.appendChild(p);
@@ -213,7 +218,7 @@
     antes(quadro, form);
     lista.forEach(function (p) {
       var rotulo = document.createElement('label'), veredito = document.createElement('span');
-      rotulo.textContent = ASK[p.campo] + ' ';
+      rotulo.textContent = t(p.campo) + ' ';
       rotulo.appendChild(escolha(p));
       veredito.className = 'veredito';
       rotulo.appendChild(veredito);
@@ -221,7 +226,7 @@
     });
     var botao = document.createElement('button');
     botao.type = 'submit';
-    botao.textContent = 'Reveal';
+    botao.textContent = t('revela');
     form.appendChild(botao);
     form.addEventListener('submit', function (e) { e.preventDefault(); revela(quadro, form, lista); });
     // Enter on a choice reveals too, as it would in a text field.
@@ -235,7 +240,7 @@
     lista.forEach(function (p) {
       var sel = form.elements[p.campo], certa = sel.value === p.certa;
       var veredito = sel.parentNode.querySelector('.veredito');
-      veredito.textContent = certa ? ' right' : ' wrong: it is ' + p.certa;
+      veredito.textContent = ' ' + (certa ? t('certa') : t('errada', p.certa));
       veredito.className = 'veredito ' + (certa ? 'certa' : 'errada');
       sel.disabled = true;
       placar.certas += certa ? 1 : 0;
@@ -248,10 +253,9 @@
     mostraPlacar();
   }
   function mostraPlacar() {
-    var texto = 'score: ' + placar.certas + ' of ' + placar.respostas + ' answers right';
     document.getElementById('placar').textContent = placar.revelados === placar.quadros
-      ? 'every frame revealed, ' + texto : texto + ', ' + placar.revelados + ' of ' + placar.quadros +
-        ' frames revealed';
+      ? t('fim', placar.certas, placar.respostas)
+      : t('placar', placar.certas, placar.respostas, placar.revelados, placar.quadros);
   }
 
   function mostra(i) {
@@ -260,7 +264,7 @@
     pergunta(quadros[atual]);
     desenha(quadros[atual]);
     quadros[atual].classList.add('atual');
-    posicao.textContent = 'frame ' + (atual + 1) + ' of ' + quadros.length;
+    posicao.textContent = t('posicao', atual + 1, quadros.length);
     if (history.replaceState) { history.replaceState(null, '', '#' + quadros[atual].id); }
   }
   document.getElementById('primeiro').onclick = function () { mostra(0); };
@@ -293,7 +297,7 @@
     if (Math.abs(dx) > 60 && Math.abs(dx) > 2 * Math.abs(dy)) { mostra(atual + (dx < 0 ? 1 : -1)); }
   });
   if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
-    document.getElementById('dica').textContent = '(swipe left or right, or tap the buttons)';
+    document.getElementById('dica').textContent = t('toque');
   }
   if (exercicio) {
     Array.prototype.forEach.call(quadros, function (q) { placar.quadros += perguntas(q) ? 1 : 0; });

@@ -2,6 +2,7 @@
 
 #include "alocador.h"
 #include "passos.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,8 @@ std::string sem_resultado(int) { return std::string(); }
 // What a query gave, and the record it copied into al.
 auto copiado_em(const aluno *al) {
     return [al](int r) {
-        return r == 0 ? std::string("0; al is as it was") : "1; al = " + registro(*al);
+        return r == 0 ? std::string(traduz("0; al is as it was"))
+                      : preenche(traduz("1; al = {1}"), {registro(*al)});
     };
 }
 
@@ -134,7 +136,7 @@ void Sessao::falha_proxima_alocacao(const Deque *dq) {
 Deque *Sessao::cria_Deque() {
     abre_quadro("dq = cria_Deque()");
     Deque *dq = ::cria_Deque();
-    fecha_quadro(dq, dq == nullptr ? "NULL" : "a new handle");
+    fecha_quadro(dq, dq == nullptr ? "NULL" : traduz("a new handle"));
     return dq;
 }
 

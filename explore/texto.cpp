@@ -6,6 +6,7 @@
 #include "desenho.h"
 #include "fileira.h"
 #include "tracos.h"
+#include "traducao.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,23 +70,24 @@ class Texto : public Desenho {
             topo += q.origem + ": ";
         }
         if (!q.erro.empty()) {
-            longa(topo + "refused: " + q.erro, ' ');
-            linha(std::string(margem) + "the line: " + legivel(q.linha_recusada));
+            longa(topo + preenche(traduz("refused: {1}"), {q.erro}), ' ');
+            linha(std::string(margem) +
+                  preenche(traduz("the line: {1}"), {legivel(q.linha_recusada)}));
         } else {
             longa(topo + q.chamada, ',');
         }
         if (!q.resultado.empty()) {
-            longa(std::string(margem) + "returns " + q.resultado, ',');
+            longa(std::string(margem) + preenche(traduz("returns {1}"), {q.resultado}), ',');
         }
         if (q.falha_pendente) {
-            linha(std::string(margem) + "(the next malloc will return NULL)");
+            linha(std::string(margem) + traduz("(the next malloc will return NULL)"));
         }
         for (const std::string &l : resumo(q.mudancas, rotulos_)) {
             longa(std::string(margem) + l, ',');
         }
         passos(q.passos);
-        impresso("the call printed:", q.impresso);
-        impresso("the demo's script printed, after the call:", q.impresso_depois);
+        impresso(traduz("the call printed:"), q.impresso);
+        impresso(traduz("the demo's script printed, after the call:"), q.impresso_depois);
         linha("");
     }
 
@@ -194,7 +196,7 @@ class Texto : public Desenho {
         if (lista.empty()) {
             return;
         }
-        linha(std::string(margem) + "the call's steps, as the module's code makes them:");
+        linha(std::string(margem) + traduz("the call's steps, as the module's code makes them:"));
         for (const std::string &l : linhas_dos_passos(lista, rotulos_)) {
             longa(std::string(margem) + l, ',');
         }
@@ -202,7 +204,7 @@ class Texto : public Desenho {
 
     // The record a query copied into al, a box of its own.
     void copia(const aluno &al) {
-        linha(std::string(margem) + "al, the record the query copied out:");
+        linha(std::string(margem) + traduz("al, the record the query copied out:"));
         caixa(std::string(margem) + "al " + t_.h + t_.h + t_.seta, "aluno al",
               {"matricula  " + std::to_string(al.matricula), "nome       " + nome_entre_aspas(al),
                "n1         " + nota(al.n1), "n2         " + nota(al.n2),
@@ -218,8 +220,8 @@ class Texto : public Desenho {
         }
         for (const NoVisto &n : m.liberados) {
             linha("");
-            caixa(std::string(margem) + "freed:", rotulos_.de(n.endereco) + " (freed)",
-                  linhas_do_no(n));
+            caixa(std::string(margem) + traduz("freed:"),
+                  rotulos_.de(n.endereco) + traduz(" (freed)"), linhas_do_no(n));
         }
     }
 
@@ -232,7 +234,7 @@ class Texto : public Desenho {
         const std::string final = n.endereco == c.descritor.final
                                       ? std::string("final ") + t_.h + t_.h + t_.seta
                                       : std::string();
-        caixa(inicio, rotulos_.de(n.endereco) + (novo(*m_, n.endereco) ? " (new)" : ""),
+        caixa(inicio, rotulos_.de(n.endereco) + (novo(*m_, n.endereco) ? traduz(" (new)") : ""),
               linhas_do_no(n), w, final);
     }
 
@@ -240,9 +242,10 @@ class Texto : public Desenho {
     // there is one.
     bool sem_cadeia(const Cadeia &c) {
         if (c.estado == Cadeia::sem_deque) {
-            linha(std::string(margem) + "dq = NULL: there is no deque");
+            linha(std::string(margem) + traduz("dq = NULL: there is no deque"));
         } else if (c.estado == Cadeia::liberada) {
-            linha(std::string(margem) + "dq is released: the handle and every node are freed");
+            linha(std::string(margem) +
+                  traduz("dq is released: the handle and every node are freed"));
         }
         return c.estado != Cadeia::viva;
     }
@@ -287,10 +290,11 @@ class Texto : public Desenho {
         if (c.omitidos > 0) {
             setas_entre();
             linha(em(coluna_ant, t_.pontos, em(coluna_prox, t_.pontos)));
-            linha(em(coluna_ant,
-                     std::string(t_.pontos) + "   " + std::to_string(c.omitidos) +
-                         " nodes between, not drawn",
-                     em(coluna_prox, t_.pontos)));
+            linha(em(
+                coluna_ant,
+                std::string(t_.pontos) + "   " +
+                    preenche(traduz("{1} nodes between, not drawn"), {std::to_string(c.omitidos)}),
+                em(coluna_prox, t_.pontos)));
             linha(em(coluna_ant, t_.pontos, em(coluna_prox, t_.pontos)));
             setas_entre();
             nos(c.fundo, c, w);

@@ -22,6 +22,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from pty_harness import PROMPT, Job, describe, fail  # noqa: E402
 
+# The learner's program speaks the caller's language where it has a
+# translation: what these checks read is its English.
+os.environ["LANGUAGE"] = "en"
+
 BUILD_TIMEOUT = 900.0  # the README's command builds the demo first, maybe on a loaded machine
 
 

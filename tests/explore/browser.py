@@ -30,6 +30,10 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.select import Select
 from selenium.webdriver.common import utils
 
+# The learner's program speaks the caller's language where it has a
+# translation: what these checks read is its English.
+os.environ["LANGUAGE"] = "en"
+
 
 class LoopbackService(Service):
     """The driver, reached at 127.0.0.1 rather than by the name localhost:

@@ -5,7 +5,8 @@
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
 #         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] [-DPAGE=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
 #         [-DSTDERR=regex] [-DSTEPS=module-source] [-DMERGED=ON] [-DTEMP_DIR=dir|EMPTY|ABSENT]
-#         [-DSTATUS=n] [-DWIDTH=columns] [-DFILE_NAME=name] [-DEMULATOR=cmd|arg] [-DWINDOWS=ON] -P check_run.cmake
+#         [-DSTATUS=n] [-DWIDTH=columns] [-DFILE_NAME=name] [-DLANGUAGE=lang|C] [-DEMULATOR=cmd|arg]
+#         [-DWINDOWS=ON] -P check_run.cmake
 #
 # INPUT is standard input (the null device if unset), with BAD_LINE in
 # place of its line @BAD_LINE@; OUTPUT, where set, takes the standard
@@ -66,6 +67,18 @@ elseif(TEMP_DIR)
   file(REMOVE_RECURSE ${TEMP_DIR})
   file(MAKE_DIRECTORY ${TEMP_DIR})
   set(ENV{TMPDIR} ${TEMP_DIR})
+endif()
+# The messages' language: English unless the row names one, LANGUAGE in a
+# UTF-8 locale; C is the C locale, which speaks English whatever LANGUAGE
+# asks for.
+if(NOT DEFINED LANGUAGE)
+  set(ENV{LANGUAGE} en)
+elseif(LANGUAGE STREQUAL "C")
+  set(ENV{LC_ALL} C)
+  set(ENV{LANGUAGE} pt_BR)
+else()
+  set(ENV{LC_ALL} C.UTF-8)
+  set(ENV{LANGUAGE} ${LANGUAGE})
 endif()
 execute_process(
   COMMAND ${emulator} ${EXE} ${args}
