@@ -2,6 +2,7 @@
 // sequence of calls, and after every call draws the deque's chain as the
 // module's nodes hold it, as text or as one HTML page.
 #include "desenho.h"
+#include "entrada.h"
 #include "interprete.h"
 #include "roteiro.h"
 #include "traducao.h"
@@ -21,9 +22,6 @@
 #include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#endif
-#ifdef STUDENT_DEQUE_EDITLINE
-#include <editline/readline.h>
 #endif
 
 namespace {
@@ -163,39 +161,6 @@ bool compacto(const Opcoes &o) {
            isatty(1) != 0;
 }
 
-// One line without its newline; false at the end of input.
-bool le_linha(std::FILE *entrada, bool interativo, std::string &linha) {
-    linha.clear();
-#ifdef STUDENT_DEQUE_EDITLINE
-    if (interativo) {
-        char *lida = readline("deque> ");
-        if (lida == nullptr) {
-            return false;
-        }
-        linha = lida;
-        if (*lida != '\0') {
-            add_history(lida);
-        }
-        std::free(lida);
-        return true;
-    }
-#else
-    if (interativo) {
-        std::fputs("deque> ", stdout);
-        std::fflush(stdout);
-    }
-#endif
-    int c = std::getc(entrada);
-    if (c == EOF) {
-        return false;
-    }
-    while (c != EOF && c != '\n') {
-        linha += static_cast<char>(c);
-        c = std::getc(entrada);
-    }
-    return true;
-}
-
 // The learner's lines: a refused one stops a file with status 1, after the
 // chain as it stood; at a prompt the learner goes on.
 int sequencia(Sessao &sessao, const char *arquivo) {
@@ -208,11 +173,12 @@ int sequencia(Sessao &sessao, const char *arquivo) {
     const bool interativo = padrao && isatty(0) != 0;
     const std::string nome = padrao ? traduz("standard input") : arquivo;
     Interprete interprete(sessao);
+    Entrada linhas(entrada, interativo);
     std::string linha;
     std::string motivo;
     unsigned long numero = 0;
     int status = 0;
-    while (status == 0 && le_linha(entrada, interativo, linha)) {
+    while (status == 0 && linhas.le(linha)) {
         numero++;
         // A byte order mark, as Windows' Notepad begins a UTF-8 file with.
         if (numero == 1 && linha.compare(0, 3, "\xEF\xBB\xBF") == 0) {

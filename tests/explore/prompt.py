@@ -116,11 +116,29 @@ CASES = {
                (b"", PROMPT)],
         end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
         editing=False),
-    "interrupt_at_the_prompt": dict(
+    # Ctrl-C gives up the line being typed, which is neither run nor
+    # counted, and the deque stays; on an empty line it says how to end,
+    # and a second one ends as the end of the input does.
+    "interrupt_clears_the_line": dict(
         steps=[(b"", PROMPT),
                (b"cria_Deque\r", b"dq = cria_Deque()"),
+               (b"", PROMPT),
+               (b"insereFinal_Deque 1 a 1 1 1", b"1 1 1"),
+               (b"\x03", PROMPT),
+               (b"tamanho_Deque\r", b"[2] line 2: tamanho_Deque(dq)\r\n    returns 0"),
+               (b"", PROMPT),
+               (b"\x03", b"(Ctrl-C again, or Ctrl-D, ends the session)"),
                (b"", PROMPT)],
-        end=(b"\x03", b"", ("signal", signal.SIGINT)),
+        end=(b"\x03", b"end of input: libera_Deque(dq)", ("exit", 0)),
+        editing=False),
+    # Ctrl-D after a Ctrl-C ends too; in a file, Ctrl-C ends the run.
+    "interrupt_then_end_of_input": dict(
+        steps=[(b"", PROMPT),
+               (b"cria_Deque\r", b"dq = cria_Deque()"),
+               (b"", PROMPT),
+               (b"\x03", b"(Ctrl-C again, or Ctrl-D, ends the session)"),
+               (b"", PROMPT)],
+        end=(b"\x04", b"end of input: libera_Deque(dq)", ("exit", 0)),
         editing=False),
 }
 
