@@ -256,6 +256,31 @@ def ctrl_c_after_wait(job, before, raw):
     return before
 
 
+def ctrl_c_in_blocked_end_mark(job, before, raw):
+    """The wait is over, the settings are the user's again, and the end of
+    paste marking blocks on suspended output: Ctrl-C must still end the
+    demo, as no signal is held back during that write."""
+    termios.tcflow(job.slave, termios.TCOOFF)
+    os.write(job.master, b"x")
+    job.poll_settings(lambda a: a == before, "the demo did not put the settings back")
+    job.wait_for_blocked_on(1, "writing the end of paste marking")
+    os.write(job.master, b"\x03")
+    return before
+
+
+def stop_in_blocked_end_mark(job, before, raw):
+    """A stop and a continue while the end of paste marking blocks on
+    suspended output: the handled stop interrupts the write, which goes on
+    from where it was once the output resumes, rather than being given up."""
+    termios.tcflow(job.slave, termios.TCOOFF)
+    os.write(job.master, b"x")
+    job.poll_settings(lambda a: a == before, "the demo did not put the settings back")
+    job.wait_for_blocked_on(1, "writing the end of paste marking")
+    before = stop_and_continue(job, before, lambda: os.kill(job.pid, signal.SIGTSTP))
+    termios.tcflow(job.slave, termios.TCOON)
+    return before
+
+
 def ctrl_c_ignored_after_wait(job, before, raw):
     """SIGINT ignored by the parent: once the wait is over and the final
     newline blocks on suspended output, Ctrl-C must stay ignored as the
@@ -355,6 +380,15 @@ def sigterm_in_sigint_restore(job, before, raw):
     os.write(job.master, b"\x03")
     job.wait_mark(CANONICAL_ASKED)
     os.kill(job.pid, signal.SIGTERM)
+    return before
+
+
+def sighup_in_sigint_restore(job, before, raw):
+    """A hang-up while the handler of Ctrl-C puts the settings back: the
+    demo ends once, by the first signal, the terminal as it was."""
+    os.write(job.master, b"\x03")
+    job.wait_mark(CANONICAL_ASKED)
+    os.kill(job.pid, signal.SIGHUP)
     return before
 
 
@@ -588,6 +622,12 @@ CASES = {
     "ctrl_c_after_wait": Case(
         pins="Ctrl-C in the blocked newline after the wait ends the demo",
         action=ctrl_c_after_wait, ending=killed_by(signal.SIGINT), echo=b"", setup=("term_dumb",)),
+    "ctrl_c_in_blocked_end_mark": Case(
+        pins="Ctrl-C while the end of paste marking blocks ends the demo",
+        action=ctrl_c_in_blocked_end_mark, ending=killed_by(signal.SIGINT), echo=MARKED),
+    "stop_in_blocked_end_mark": Case(
+        pins="a write a handled stop interrupts is retried, not given up",
+        action=stop_in_blocked_end_mark, ending=EXITED, echo=WAITED),
     "ctrl_c_ignored_after_wait": Case(
         pins="SIGINT ignored by the parent is ignored again once the wait is over",
         action=ctrl_c_ignored_after_wait, ending=EXITED, echo=b"\r\n", setup=("ignore_sigint", "term_dumb")),
@@ -609,6 +649,9 @@ CASES = {
     "sigterm_in_sigint_restore": Case(
         pins="of two signals, the first ends the demo",
         action=sigterm_in_sigint_restore, ending=killed_by(signal.SIGINT), echo=ENDED, setup=(SLOW_TCSETATTR,)),
+    "sighup_in_sigint_restore": Case(
+        pins="a hang-up in another signal's restore ends the demo once",
+        action=sighup_in_sigint_restore, ending=killed_by(signal.SIGINT), echo=ENDED, setup=(SLOW_TCSETATTR,)),
     "stop_in_raw_switch": Case(
         pins="a stop in the first switch to raw mode, and a new interrupt key chosen meanwhile",
         action=stop_in_raw_switch, ending=killed_by(signal.SIGINT), echo=MARKED + SHOWN_AGAIN + UNMARKED,
