@@ -4,7 +4,7 @@
 #
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
 #         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] [-DPAGE=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
-#         [-DSTDERR=regex] [-DSTEPS=module-source] [-DMERGED=ON] [-DTEMP_DIR=dir|EMPTY|ABSENT]
+#         [-DSTDERR=regex] [-DSTEPS=module-source] [-DMERGED=ON] [-DTEMP_DIR=dir|EMPTY|ABSENT|WINDOWS_TEMP]
 #         [-DSTATUS=n] [-DWIDTH=columns] [-DFILE_NAME=name] [-DLANGUAGE=lang|C] [-DEMULATOR=cmd|arg]
 #         [-DWINDOWS=ON] -P check_run.cmake
 #
@@ -63,6 +63,16 @@ if(TEMP_DIR STREQUAL "EMPTY")
   set(ENV{TMPDIR} "")
 elseif(TEMP_DIR STREQUAL "ABSENT")
   set(ENV{TMPDIR} ${CMAKE_CURRENT_BINARY_DIR}/no-such-directory)
+elseif(TEMP_DIR STREQUAL "WINDOWS_TEMP")
+  # Windows makes the file in the system's temporary directory, which
+  # wine keeps in its prefix: cmd says where, and winepath where that is.
+  execute_process(COMMAND ${emulator} cmd /c echo %TEMP% OUTPUT_VARIABLE windows_temp OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(emulator)
+    execute_process(COMMAND ${emulator} winepath -u ${windows_temp} OUTPUT_VARIABLE windows_temp
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  file(GLOB temp_before ${windows_temp}/sdq*)
 elseif(TEMP_DIR)
   file(REMOVE_RECURSE ${TEMP_DIR})
   file(MAKE_DIRECTORY ${TEMP_DIR})
@@ -87,7 +97,15 @@ execute_process(
   ${error}
   RESULT_VARIABLE status
   TIMEOUT 120)
-if(TEMP_DIR AND NOT TEMP_DIR MATCHES "^(EMPTY|ABSENT)$")
+if(TEMP_DIR STREQUAL "WINDOWS_TEMP")
+  file(GLOB left ${windows_temp}/sdq*)
+  if(temp_before)
+    list(REMOVE_ITEM left ${temp_before})
+  endif()
+  if(left)
+    message(FATAL_ERROR "the run left ${left} in the system's temporary directory")
+  endif()
+elseif(TEMP_DIR AND NOT TEMP_DIR MATCHES "^(EMPTY|ABSENT)$")
   file(GLOB left ${TEMP_DIR}/*)
   if(left)
     message(FATAL_ERROR "the run left ${left} in its TMPDIR")
