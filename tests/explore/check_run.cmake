@@ -5,7 +5,7 @@
 #   cmake -DEXE=... [-DARGS=a|b] [-DINPUT=file [-DBAD_LINE=line]] [-DOUTPUT=file]
 #         [-DGOLDEN=file [-DMESSAGE=text] [-DASCII=ON] [-DPAGE=ON] | -DPATTERN=regex] [-DPRINTED=demo-golden]
 #         [-DSTDERR=regex] [-DSTEPS=module-source] [-DMERGED=ON] [-DTEMP_DIR=dir|EMPTY|ABSENT|WINDOWS_TEMP]
-#         [-DSTATUS=n] [-DWIDTH=columns] [-DFILE_NAME=name] [-DLANGUAGE=lang|C] [-DEMULATOR=cmd|arg]
+#         [-DSTATUS=n] [-DWIDTH=columns] [-DFILE_NAME=name] [-DLANGUAGE=lang|C [-DLOCPATH=dir]] [-DEMULATOR=cmd|arg]
 #         [-DWINDOWS=ON] -P check_run.cmake
 #
 # INPUT is standard input (the null device if unset), with BAD_LINE in
@@ -78,17 +78,18 @@ elseif(TEMP_DIR)
   file(MAKE_DIRECTORY ${TEMP_DIR})
   set(ENV{TMPDIR} ${TEMP_DIR})
 endif()
-# The messages' language: English unless the row names one, LANGUAGE in a
-# UTF-8 locale; C is the C locale, which speaks English whatever LANGUAGE
-# asks for.
+# The messages' language: English unless the row names one, whose UTF-8
+# locale the tests made under LOCPATH; C is the C locale, which speaks
+# English whatever LANGUAGE asks for.
 if(NOT DEFINED LANGUAGE)
   set(ENV{LANGUAGE} en)
 elseif(LANGUAGE STREQUAL "C")
   set(ENV{LC_ALL} C)
   set(ENV{LANGUAGE} pt_BR)
 else()
-  set(ENV{LC_ALL} C.UTF-8)
-  set(ENV{LANGUAGE} ${LANGUAGE})
+  set(ENV{LOCPATH} ${LOCPATH})
+  set(ENV{LC_ALL} ${LANGUAGE}.UTF-8)
+  unset(ENV{LANGUAGE})
 endif()
 execute_process(
   COMMAND ${emulator} ${EXE} ${args}

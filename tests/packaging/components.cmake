@@ -6,7 +6,7 @@
 # program's catalogues (one of each of LANGUAGES) with it; the whole
 # install, under a prefix of its own, finds them.
 #
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DLIBDIR=... -DMANDIR=... -DLOCALEDIR=... [-DLANGUAGES=a;b]
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DLIBDIR=... -DMANDIR=... -DLOCALEDIR=... [-DLANGUAGES=a;b -DLOCPATH=dir]
 #         -DOPERATIONS=a;b -P components.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../support/run_command.cmake)
@@ -68,10 +68,12 @@ list(LENGTH whole count)
 message(STATUS "each component holds its own files; together, the ${count} of the whole install")
 
 # The installed program, moved under a prefix of its own, speaks each
-# language from the catalogue installed beside it.
-if("pt_BR" IN_LIST LANGUAGES)
-  set(ENV{LC_ALL} C.UTF-8)
-  set(ENV{LANGUAGE} pt_BR)
+# language from the catalogue installed beside it, in the locale the tests
+# made under LOCPATH.
+if("pt_BR" IN_LIST LANGUAGES AND LOCPATH)
+  set(ENV{LOCPATH} ${LOCPATH})
+  set(ENV{LC_ALL} pt_BR.UTF-8)
+  unset(ENV{LANGUAGE})
   execute_process(COMMAND ${WORK_DIR}/whole/bin/student_deque_explore --help OUTPUT_VARIABLE usage
                   COMMAND_ERROR_IS_FATAL ANY)
   if(NOT usage MATCHES "^uso: student_deque_explore ")
