@@ -1,5 +1,6 @@
 #include "entrada.h"
 
+#include "console.h"
 #include "traducao.h"
 
 #include <cerrno>
@@ -123,6 +124,13 @@ Entrada::Lida Entrada::le_uma(std::string &linha) {
     if (interativo_) {
         std::fputs(aviso, stdout);
         std::fflush(stdout);
+#ifdef _WIN32
+        bool do_console = false;
+        const bool lida = linha_do_console(linha, do_console);
+        if (do_console) {
+            return lida ? Lida::linha : Lida::fim;
+        }
+#endif
     }
 #endif
     int c = std::getc(arquivo_);

@@ -1,6 +1,7 @@
 // student_deque_explore: runs the demonstration's script, or a learner's own
 // sequence of calls, and after every call draws the deque's chain as the
 // module's nodes hold it, as text or as one HTML page.
+#include "console.h"
 #include "desenho.h"
 #include "entrada.h"
 #include "interprete.h"
@@ -221,6 +222,9 @@ int main(int argc, char **argv) {
     }
     const Tracado tracado = o.tracado < 0 ? tracado_do_terminal()
                                           : (o.tracado == 1 ? Tracado::unicode : Tracado::ascii);
+    // The drawing follows the console's code page as the user chose it;
+    // the console then takes the frames' UTF-8 as characters.
+    console_em_utf8();
     Captura captura;
     if (!captura.aberta()) {
         erro(preenche(traduz("cannot make a temporary file for what the calls print: {1}"),
